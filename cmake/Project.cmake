@@ -1,0 +1,46 @@
+# Shared compile settings and the helpers every folder uses.
+
+set(RR_WARNINGS -Wall -Wextra)
+if(SANITIZE)
+  set(RR_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${RR_SAN_FLAGS})
+  add_link_options(${RR_SAN_FLAGS})
+endif()
+
+# Where the game finds its data at run time: the source assets folder.
+set(RR_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
+
+# rr_library(name [DEPS ...]): a static library of every .cpp below the calling folder.
+function(rr_library name)
+  cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_compile_options(${name} PRIVATE ${RR_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# rr_test(name [DEPS ...]): one GoogleTest program of every .cpp in the calling folder;
+# each test runs in its own process, so statics start fresh.
+function(rr_test name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${RR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE RR_ASSETS_DIR="${RR_ASSETS_DIR}"
+    RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "RR_ASSETS_DIR=${RR_ASSETS_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# rr_fuzzer(name source DEPS ...): a libFuzzer target, only with -DFUZZ=ON under clang.
+function(rr_fuzzer name source)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  if(FUZZ)
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${A_DEPS})
+  endif()
+endfunction()
