@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/Application.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -56,6 +58,24 @@ int LogCapture::Errors() const {
   for (auto& e : entries())
     if (e.type == engine::LogType::Error || e.type == engine::LogType::Exception) ++n;
   return n;
+}
+
+HeadlessApp::HeadlessApp(const std::string& firstScene) {
+  engine::AppConfig config;
+  config.headless = true;
+  config.dataDir = dir_.path();
+  config.firstScene = firstScene;
+  const char* assets = std::getenv("RR_ASSETS_DIR");
+  config.assetsDir = assets ? assets : "assets";
+  engine::Application::Init(config);
+}
+
+HeadlessApp::~HeadlessApp() { engine::Application::Shutdown(); }
+
+bool HeadlessApp::Step(int frames) {
+  for (int i = 0; i < frames; ++i)
+    if (!engine::Application::Step()) return false;
+  return true;
 }
 
 }  // namespace testing_support

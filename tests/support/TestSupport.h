@@ -42,4 +42,19 @@ class LogCapture {
   State* state_;
 };
 
+// A headless application with its own data folder, shut down when the object goes away.
+class HeadlessApp {
+ public:
+  explicit HeadlessApp(const std::string& firstScene = "");
+  ~HeadlessApp();
+  HeadlessApp(const HeadlessApp&) = delete;
+  HeadlessApp& operator=(const HeadlessApp&) = delete;
+  // Runs frames of the loop; false once the application has quit.
+  bool Step(int frames = 1);
+  const std::string& dataDir() const { return dir_.path(); }
+
+ private:
+  TempDir dir_;
+};
+
 }  // namespace testing_support

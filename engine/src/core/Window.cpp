@@ -1,0 +1,148 @@
+#include "Window.h"
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+constexpr unsigned kColorBufferBit = 0x00004000;
+constexpr unsigned kDepthBufferBit = 0x00000100;
+
+bool MapKey(SDL_Keycode k, KeyCode& out) {
+  switch (k) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: out = KeyCode::Escape; return true;
+    case SDLK_SPACE: out = KeyCode::Space; return true;
+    case SDLK_RETURN: case SDLK_KP_ENTER: out = KeyCode::Return; return true;
+    case SDLK_UP: out = KeyCode::UpArrow; return true;
+    case SDLK_DOWN: out = KeyCode::DownArrow; return true;
+    case SDLK_LEFT: out = KeyCode::LeftArrow; return true;
+    case SDLK_RIGHT: out = KeyCode::RightArrow; return true;
+    case SDLK_w: out = KeyCode::W; return true;
+    case SDLK_F11: out = KeyCode::F11; return true;
+    case SDLK_BACKSPACE: out = KeyCode::Backspace; return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(Str("Can't start SDL video: ", SDL_GetError()));
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  auto w = std::unique_ptr<Window>(new Window());
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w->window_) {
+    Log::Error(Str("Can't open the window: ", SDL_GetError()));
+    return nullptr;
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    Log::Error(Str("Can't create an OpenGL 3.3 context: ", SDL_GetError()));
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(1);
+  w->glClearColor_ = reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
+  w->glClear_ = reinterpret_cast<void (*)(unsigned)>(SDL_GL_GetProcAddress("glClear"));
+  w->glViewport_ = reinterpret_cast<void (*)(int, int, int, int)>(SDL_GL_GetProcAddress("glViewport"));
+  return w;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int Window::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+void Window::BeginFrame() {
+  if (!glClear_) return;
+  glViewport_(0, 0, drawableWidth(), drawableHeight());
+  glClearColor_(0.06f, 0.05f, 0.12f, 1.0f);
+  glClear_(kColorBufferBit | kDepthBufferBit);
+}
+
+void Window::EndFrame() { SDL_GL_SwapWindow(window_); }
+
+void Window::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Translate(const SDL_Event& e, Window* window) {
+  int h = Screen::height();
+  int w = Screen::width();
+  // SDL counts y down from the top in window points; the game counts pixels up from the bottom.
+  auto toScreen = [&](int x, int y) {
+    float sx = 1, sy = 1;
+    if (window) {
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window->window_, &ww, &wh);
+      if (ww > 0 && wh > 0) {
+        sx = static_cast<float>(w) / ww;
+        sy = static_cast<float>(h) / wh;
+      }
+    }
+    return Vector2{x * sx, h - y * sy};
+  };
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events
+      int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+      Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, toScreen(e.button.x, e.button.y));
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      Input::InjectMouseMove(toScreen(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEWHEEL: Input::InjectScroll(static_cast<float>(e.wheel.y)); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                  : TouchPhase::Moved;
+      Vector2 p{e.tfinger.x * w, (1 - e.tfinger.y) * h};
+      Input::InjectTouch(static_cast<int>(e.tfinger.fingerId % 1000), phase, p);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      bool down = e.type == SDL_KEYDOWN;
+      if (down && window && !e.key.repeat &&
+          (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+        window->ToggleFullscreen();
+        break;
+      }
+      KeyCode k;
+      if (!e.key.repeat && MapKey(e.key.keysym.sym, k)) Input::InjectKey(k, down);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (window && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+      break;
+    default: break;
+  }
+}
+
+}  // namespace engine
