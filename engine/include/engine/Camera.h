@@ -1,0 +1,44 @@
+#pragma once
+// An orthographic camera: what it sees (culling mask), in which order (depth) and how.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+enum class CameraClearFlags { SolidColor, Depth, Nothing };
+
+struct Ray {
+  Vector3 origin;
+  Vector3 direction;
+  Vector3 GetPoint(float d) const { return origin + direction * d; }
+};
+
+class Camera : public Behaviour {
+ public:
+  float depth = 0;
+  bool orthographic = true;
+  float orthographicSize = 5;
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  int cullingMask = -1;
+  CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+  Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
+  Rect rect{0, 0, 1, 1};  // viewport in screen fractions
+
+  float aspect() const;
+  int pixelWidth() const;
+  int pixelHeight() const;
+  // Screen pixels (origin bottom left) to world, and back; z of the input is the distance from the camera.
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  Ray ScreenPointToRay(Vector3 screen) const;
+  Matrix4x4 projectionMatrix() const;
+  Matrix4x4 worldToCameraMatrix() const;
+
+  static Camera* main();
+  static std::vector<Camera*> allCameras();
+};
+
+}  // namespace engine

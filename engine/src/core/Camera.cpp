@@ -1,0 +1,71 @@
+#include "engine/Camera.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+Bounds Renderer::bounds() const { return {transform()->position(), {}}; }
+
+float Camera::aspect() const {
+  float h = static_cast<float>(pixelHeight());
+  return h > 0 ? static_cast<float>(pixelWidth()) / h : 1.0f;
+}
+int Camera::pixelWidth() const { return static_cast<int>(Screen::width() * rect.width); }
+int Camera::pixelHeight() const { return static_cast<int>(Screen::height() * rect.height); }
+
+Matrix4x4 Camera::projectionMatrix() const {
+  float h = orthographicSize;
+  float w = h * aspect();
+  return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  // The camera looks along +z; view space looks along -z, so flip z.
+  Matrix4x4 flip;
+  flip.at(2, 2) = -1;
+  Transform* t = transform();
+  Matrix4x4 world = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+  return flip * world.Inverse();
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+  float px = pixelWidth() > 0 ? (s.x - rect.x * Screen::width()) / pixelWidth() : 0.5f;
+  float py = pixelHeight() > 0 ? (s.y - rect.y * Screen::height()) / pixelHeight() : 0.5f;
+  float h = orthographicSize;
+  float w = h * aspect();
+  Vector3 local{(px * 2 - 1) * w, (py * 2 - 1) * h, s.z};
+  Transform* t = transform();
+  return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  Transform* t = transform();
+  Vector3 local = t->rotation().Inverse() * (world - t->position());
+  float h = orthographicSize;
+  float w = h * aspect();
+  float px = w != 0 ? (local.x / w + 1) / 2 : 0.5f;
+  float py = h != 0 ? (local.y / h + 1) / 2 : 0.5f;
+  return {rect.x * Screen::width() + px * pixelWidth(), rect.y * Screen::height() + py * pixelHeight(), local.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 s) const {
+  Vector3 origin = ScreenToWorldPoint({s.x, s.y, nearClipPlane});
+  return {origin, transform()->rotation() * Vector3::forward()};
+}
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  for (Camera* c : FindObjectsOfType<Camera>())
+    if (c->enabled()) out.push_back(c);
+  return out;
+}
+
+Camera* Camera::main() {
+  for (Camera* c : allCameras())
+    if (c->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+}  // namespace engine

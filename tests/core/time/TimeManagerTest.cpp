@@ -1,0 +1,215 @@
+#include "core/TimeManager.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "core/Clock.h"
+#include "core/MainThreadHelper.h"
+#include "engine/Platform.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Tarnwick::Clock::kTicksPerSecond;
+
+// A one-shot HTTP server on the loopback address that answers with a canned response
+// (or, with an empty response, never answers).
+class OneShotServer {
+ public:
+  explicit OneShotServer(std::string response) : response_(std::move(response)) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(fd_, 4);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] {
+      int c = ::accept(fd_, nullptr, nullptr);
+      if (c < 0) return;
+      char buf[4096];
+      (void)::recv(c, buf, sizeof buf, 0);
+      if (!response_.empty()) (void)::send(c, response_.data(), response_.size(), 0);
+      while (!stop_ && response_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ::close(c);
+    });
+  }
+  ~OneShotServer() {
+    stop_ = true;
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  std::string response_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+std::string Reply(const std::string& headers) {
+  return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+class TimeManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "<+03>-3", 1);  // a device in UTC+3
+    tzset();
+    Tarnwick::MainThreadHelper::Init();
+    engine::DeviceUptime::SetSourceForTests([this] { return uptime.load(); });
+    TimeManager::LoadTimeComplete.Add([this] { ++complete; });
+    TimeManager::LoadTimeFailure.Add([this] { ++failure; });
+  }
+  void TearDown() override {
+    TimeManager::JoinWorker();
+    engine::DeviceUptime::SetSourceForTests(nullptr);
+    Tarnwick::Clock::SetDeviceClockForTests(nullptr);
+  }
+  // Steps frames until the request has an outcome (or a few seconds pass).
+  void WaitForOutcome() {
+    for (int i = 0; i < 800 && complete + failure == 0; ++i) {
+      app.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    app.Step();
+  }
+  testing_support::HeadlessApp app;
+  std::atomic<double> uptime{1000.0};
+  int complete = 0, failure = 0;
+};
+
+TEST_F(TimeManagerTest, NetworkTimeIsStoredInLocalTimeAndFollowsUptimeNotTheDeviceClock) {
+  OneShotServer server(Reply("Date: Sun, 06 Nov 1994 08:00:00 GMT\r\n"));
+  TimeManager::SetUrl(server.url());
+  TimeManager::CheckDateTimeDistinction();
+  WaitForOutcome();
+  ASSERT_EQ(complete, 1);
+  EXPECT_EQ(failure, 0);
+  int64_t expected;
+  ASSERT_TRUE(Tarnwick::Clock::MakeTicks(1994, 11, 6, 11, 0, 0, expected));
+  EXPECT_EQ(TimeManager::LoadTime.Ticks, expected);
+  EXPECT_EQ(TimeManager::LoadTime.Kind, Tarnwick::DateTimeKind::Local);
+  // Moving the device clock a day ahead changes nothing; ten seconds of uptime do.
+  Tarnwick::Clock::SetDeviceClockForTests([] { return int64_t{4102444800} * 1000000; });
+  EXPECT_EQ(TimeManager::CurrentTime().Ticks, expected);
+  uptime = uptime + 10.0;
+  EXPECT_EQ(TimeManager::CurrentTime().Ticks, expected + 10 * kTicksPerSecond);
+}
+
+TEST_F(TimeManagerTest, BeforeAnyResponseCurrentTimeIsTheDeviceClock) {
+  Tarnwick::Clock::SetDeviceClockForTests([] { return int64_t{0}; });  // 1970-01-01 00:00 UTC
+  int64_t expected;
+  ASSERT_TRUE(Tarnwick::Clock::MakeTicks(1970, 1, 1, 3, 0, 0, expected));
+  EXPECT_EQ(TimeManager::CurrentTime().Ticks, expected);
+  Tarnwick::Clock::SetDeviceClockForTests([] { return int64_t{60} * 1000000; });
+  EXPECT_EQ(TimeManager::CurrentTime().Ticks, expected + 60 * kTicksPerSecond);
+}
+
+struct BadReply {
+  const char* name;
+  std::string response;
+};
+
+class TimeManagerFailures : public TimeManagerTest, public ::testing::WithParamInterface<BadReply> {};
+
+TEST_P(TimeManagerFailures, RaiseLoadTimeFailureExactlyOnce) {
+  OneShotServer server(GetParam().response);
+  TimeManager::SetUrl(server.url());
+  TimeManager::CheckDateTimeDistinction();
+  WaitForOutcome();
+  app.Step(3);
+  EXPECT_EQ(failure, 1);
+  EXPECT_EQ(complete, 0);
+  EXPECT_EQ(TimeManager::LoadTime.Ticks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeManagerFailures,
+    ::testing::Values(BadReply{"NoDateHeader", Reply("Server: x\r\n")},
+                      BadReply{"OtherDateFormat", Reply("Date: 1994-11-06T08:00:00Z\r\n")},
+                      BadReply{"ErrorStatus", "HTTP/1.1 500 Oops\r\nDate: Sun, 06 Nov 1994 08:00:00 GMT\r\n"
+                                              "Content-Length: 0\r\nConnection: close\r\n\r\n"},
+                      BadReply{"NotHttp", "garbage\r\n\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimeManagerTest, NoAnswerWithinTheTimeOutFails) {
+  OneShotServer server("");
+  TimeManager::SetUrl(server.url());
+  TimeManager::CheckDateTimeDistinction();
+  WaitForOutcome();
+  EXPECT_EQ(failure, 1);
+}
+
+TEST_F(TimeManagerTest, ASecondCheckDuringARequestStartsNothing) {
+  OneShotServer server("");
+  TimeManager::SetUrl(server.url());
+  TimeManager::CheckDateTimeDistinction();
+  EXPECT_TRUE(TimeManager::IsCheckInProgress());
+  TimeManager::CheckDateTimeDistinction();
+  WaitForOutcome();
+  app.Step(3);
+  EXPECT_EQ(failure, 1);
+}
+
+TEST_F(TimeManagerTest, UnreachableAddressFails) {
+  TimeManager::SetUrl("http://127.0.0.1:1/");
+  TimeManager::CheckDateTimeDistinction();
+  WaitForOutcome();
+  EXPECT_EQ(failure, 1);
+}
+
+struct DateCase {
+  const char* text;
+  bool ok;
+  int y, mo, d, h, mi, s;
+};
+
+TEST(HttpDate, ParsesTheThreeFormsAndRejectsTheRest) {
+  const DateCase cases[] = {
+      {"Sun, 06 Nov 1994 08:49:37 GMT", true, 1994, 11, 6, 8, 49, 37},
+      {"Sunday, 06-Nov-94 08:49:37 GMT", true, 1994, 11, 6, 8, 49, 37},
+      {"Sun Nov  6 08:49:37 1994", true, 1994, 11, 6, 8, 49, 37},
+      {"Thu, 31 Dec 2026 23:59:59 GMT", true, 2026, 12, 31, 23, 59, 59},
+      {"Thursday, 01-Jan-26 00:00:00 GMT", true, 2026, 1, 1, 0, 0, 0},
+      {"Sun, 06 Nov 1994 08:49:37 UTC", false, 0, 0, 0, 0, 0, 0},
+      {"Sun, 6 Nov 1994 08:49:37 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"Sun, 31 Feb 1994 08:49:37 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"Sun, 06 Nov 1994 24:00:00 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"Xyz, 06 Nov 1994 08:49:37 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"Sun, 06 Foo 1994 08:49:37 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"", false, 0, 0, 0, 0, 0, 0},
+      {"Sun, 06 Nov 1994 08:49:37 GMT trailing", false, 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Tarnwick::DateTime t;
+    bool ok = Tarnwick::Clock::ParseHttpDate(c.text, t);
+    EXPECT_EQ(ok, c.ok) << c.text;
+    if (!ok || !c.ok) continue;
+    int64_t expected;
+    ASSERT_TRUE(Tarnwick::Clock::MakeTicks(c.y, c.mo, c.d, c.h, c.mi, c.s, expected));
+    EXPECT_EQ(t.Ticks, expected) << c.text;
+    EXPECT_EQ(t.Kind, Tarnwick::DateTimeKind::Utc);
+  }
+}
+
+TEST(DeviceUptime, IsMillisecondsAsAFloat) {
+  engine::DeviceUptime::SetSourceForTests([] { return 12.3456789; });
+  EXPECT_FLOAT_EQ(DeviceUptime::GetUptime(), 12345 * 0.001f);
+  engine::DeviceUptime::SetSourceForTests(nullptr);
+}
+
+}  // namespace
