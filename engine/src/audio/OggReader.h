@@ -1,0 +1,18 @@
+#pragma once
+// Ogg Vorbis decoding through stb_vorbis, mono or stereo.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "DecodedAudio.h"
+
+namespace engine::audio::detail {
+
+class OggReader {
+ public:
+  static bool Matches(const uint8_t* bytes, size_t size);
+  // False with a reason in error when the stream does not decode.
+  static bool Decode(const uint8_t* bytes, size_t size, DecodedAudio& out, std::string& error);
+};
+
+}  // namespace engine::audio::detail
