@@ -1,0 +1,32 @@
+#pragma once
+// A hidden SDL window with an OpenGL 3.3 core context and a depth buffer, for tests and
+// tools that render without a display. Uses SDL's "offscreen" video driver unless
+// SDL_VIDEODRIVER names another.
+#include <memory>
+
+struct SDL_Window;
+
+namespace engine::gfx {
+
+class OffscreenGLContext {
+ public:
+  // Null, with an error logged, when SDL cannot make the window or the context.
+  static std::unique_ptr<OffscreenGLContext> Create(int width, int height);
+  ~OffscreenGLContext();
+  OffscreenGLContext(const OffscreenGLContext&) = delete;
+  OffscreenGLContext& operator=(const OffscreenGLContext&) = delete;
+
+  bool MakeCurrent();
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Window* window() const { return window_; }
+
+ private:
+  OffscreenGLContext() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace engine::gfx
