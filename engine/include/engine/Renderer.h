@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace gfx {
+class RenderDevice;
+}
+class Camera;
+
 struct Bounds {
   Vector3 center;
   Vector3 extents;
@@ -19,6 +24,13 @@ class Renderer : public Behaviour {
   int sortingOrder = 0;
   // World-space box around what it draws; derived renderers fill it in.
   virtual Bounds bounds() const;
+  // Submits its meshes for the camera being drawn. The render system calls it for each
+  // camera whose culling mask holds the renderer's layer, while the renderer is enabled
+  // and its object active.
+  virtual void Draw(gfx::RenderDevice& device, const Camera& camera) {
+    (void)device;
+    (void)camera;
+  }
   bool isVisible() const { return visible_; }
 
  private:
