@@ -7,6 +7,12 @@ if(SANITIZE)
   add_link_options(${RR_SAN_FLAGS})
 endif()
 
+if(FUZZ)
+  # Instrument every library, so fuzz targets get coverage from the code they reach.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Where the game finds its data at run time: the source assets folder.
 set(RR_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
 
