@@ -24,6 +24,29 @@ inline std::string SimpleTypeName(const std::type_info& type) {
   auto colon = name.rfind("::", lt);
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
+
+// The find-or-create lookup both singleton bases share: the stored instance if alive,
+// else the one live T in the loaded scenes, else a new persistent object named after T.
+template <typename T>
+T* FindOrCreateSingleton(engine::Handle<T>& stored) {
+  if (T* live = stored.Get()) return live;
+  const std::string name = SimpleTypeName(typeid(T));
+  auto found = engine::FindObjectsOfType<T>();
+  if (found.size() == 1) {
+    stored = found.front();
+    found.front()->gameObject()->SetName(name);
+    return found.front();
+  }
+  if (found.size() > 1) {
+    engine::Log::Error("You have more than one " + name + " in the scene. You only need 1, it's a singleton!");
+    for (T* t : found) engine::Destroy(t->gameObject());
+  }
+  engine::GameObject* g = engine::GameObject::Create(name);
+  T* created = g->AddComponent<T>();
+  stored = created;
+  engine::DontDestroyOnLoad(g);
+  return created;
+}
 }  // namespace detail
 
 template <typename T>
@@ -33,23 +56,7 @@ class SingletonBehaviour : public engine::Behaviour {
 
   static T* MInstance() {
     if (IsApplicationClosing) return nullptr;
-    if (T* live = instance.Get()) return live;
-    const std::string name = detail::SimpleTypeName(typeid(T));
-    auto found = engine::FindObjectsOfType<T>();
-    if (found.size() == 1) {
-      instance = found.front();
-      found.front()->gameObject()->SetName(name);
-      return found.front();
-    }
-    if (found.size() > 1) {
-      engine::Log::Error("You have more than one " + name + " in the scene. You only need 1, it's a singleton!");
-      for (T* t : found) engine::Destroy(t->gameObject());
-    }
-    engine::GameObject* g = engine::GameObject::Create(name);
-    T* created = g->AddComponent<T>();
-    instance = created;
-    engine::DontDestroyOnLoad(g);
-    return created;
+    return detail::FindOrCreateSingleton(instance);
   }
   static void SetMInstance(T* value) { instance = value; }
 
@@ -72,25 +79,7 @@ namespace Tarnwick::DesignPatterns {
 template <typename T>
 class SingletonBehaviour : public engine::Behaviour {
  public:
-  static T* MInstance() {
-    if (T* live = mInstance.Get()) return live;
-    const std::string name = ::detail::SimpleTypeName(typeid(T));
-    auto found = engine::FindObjectsOfType<T>();
-    if (found.size() == 1) {
-      mInstance = found.front();
-      found.front()->gameObject()->SetName(name);
-      return found.front();
-    }
-    if (found.size() > 1) {
-      engine::Log::Error("You have more than one " + name + " in the scene. You only need 1, it's a singleton!");
-      for (T* t : found) engine::Destroy(t->gameObject());
-    }
-    engine::GameObject* g = engine::GameObject::Create(name);
-    T* created = g->AddComponent<T>();
-    mInstance = created;
-    engine::DontDestroyOnLoad(g);
-    return created;
-  }
+  static T* MInstance() { return ::detail::FindOrCreateSingleton(mInstance); }
   static void SetMInstance(T* value) { mInstance = value; }
 
  private:
