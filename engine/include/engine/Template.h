@@ -2,6 +2,9 @@
 // JSON object templates and the component field registry.
 // A template is a tree: { "name", "tag", "layer", "active", "position", "rotation",
 // "scale", "components": [ { "type": "Coin", ...fields } ], "children": [...] }.
+// A node may instead be a copy of another template: { "template": "Prefabs/Coin", ... };
+// its other keys then override the copy (a component entry sets fields on the copy's
+// component of that type, or adds one), and its children are added.
 // Each component type registers its name and a table of fields; unknown types or
 // fields, values of the wrong kind and references that lead nowhere are load errors
 // naming the file and the JSON path.
@@ -32,6 +35,7 @@ struct FieldContext {
   // Resolves a reference relative to owner: "" or "." self, "Child/Sub", "../Sibling", "/" the root.
   std::function<GameObject*(GameObject* from, const std::string& path)> resolve;
   std::vector<std::function<bool()>> fixups;
+  int depth = 0;  // nested templates being built
   bool Fail(const std::string& message) {
     error = message;
     return false;
@@ -129,6 +133,7 @@ class ComponentRegistry {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::function<bool(Component&, const Json&, FieldContext&)> read;
+    std::function<Component*(GameObject*)> find;  // the object's first component of this type
   };
   template <typename T>
   static void Register(const std::string& name, std::function<void(FieldTable<T>&)> describe = nullptr) {
@@ -140,6 +145,7 @@ class ComponentRegistry {
     e.read = [table, name](Component& c, const Json& j, FieldContext& ctx) {
       return table->ReadObject(static_cast<T&>(c), j, ctx, name.c_str(), "type");
     };
+    e.find = [](GameObject* g) -> Component* { return g->GetComponent<T>(); };
     Add(std::move(e));
   }
   static const Entry* Find(const std::string& name);

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -27,6 +28,7 @@ struct ResState {
   std::map<std::type_index, Loader> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
   std::vector<Pending> pending;
+  std::vector<std::pair<std::type_index, std::string>> loading;  // loads under way, innermost last
   bool builtins = false;
 };
 ResState& R() {
@@ -104,12 +106,19 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, const std::string
   }
   std::string file = Resolve(path, lit->second.extensions);
   if (file.empty()) return nullptr;
+  // An asset that needs itself while loading (a template copying itself) would never end.
+  if (std::find(r.loading.begin(), r.loading.end(), key) != r.loading.end()) {
+    Log::Error(Str(file, ": refers to itself while loading"));
+    return nullptr;
+  }
+  r.loading.push_back(key);
   std::shared_ptr<void> asset;
   try {
     asset = lit->second.load(file, path);
   } catch (const std::exception& e) {
     Log::Error(Str(file, ": ", e.what()));
   }
+  r.loading.pop_back();
   if (asset) r.cache[key] = asset;
   return asset;
 }

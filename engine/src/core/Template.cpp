@@ -16,7 +16,7 @@ std::map<std::string, ComponentRegistry::Entry>& Entries() {
 
 const std::set<std::string>& NodeKeys() {
   static const std::set<std::string> keys = {"name", "tag",   "layer",      "active",   "position",
-                                             "rotation", "scale", "components", "children", "comment"};
+                                             "rotation", "scale", "components", "children", "comment", "template"};
   return keys;
 }
 
@@ -36,8 +36,29 @@ bool BuildNode(const Json& j, Transform* parent, Scene* scene, const std::string
     ctx.path = path + "/name";
     if (!FieldCodec<std::string>::Read(j["name"], name, ctx)) return false;
   }
-  GameObject* g = World::Get().CreateObject(name, parent, scene);
-  out = g;
+  GameObject* g = nullptr;
+  const bool isCopy = j.contains("template");
+  if (isCopy) {
+    ctx.path = path + "/template";
+    if (!j["template"].is_string()) return ctx.Fail("expected a template path");
+    std::string source = j["template"].get<std::string>();
+    // Deep enough for any real nesting; stops a template that contains itself.
+    if (ctx.depth >= 16) return ctx.Fail("templates nested too deep at '" + source + "'");
+    auto prefab = Resources::Load<Prefab>(source);
+    if (!prefab) {
+      ctx.path = path + "/template";
+      return ctx.Fail("unknown template '" + source + "'");
+    }
+    ++ctx.depth;
+    bool ok = BuildNode(prefab->json(), parent, scene, path, ctx, g);
+    --ctx.depth;
+    out = g;
+    if (!ok) return false;
+    if (j.contains("name")) g->SetName(name);
+  } else {
+    g = World::Get().CreateObject(name, parent, scene);
+    out = g;
+  }
   if (j.contains("tag")) {
     std::string tag;
     ctx.path = path + "/tag";
@@ -93,8 +114,8 @@ bool BuildNode(const Json& j, Transform* parent, Scene* scene, const std::string
         ctx.path = cpath + "/type";
         return ctx.Fail("unknown component type '" + type + "'");
       }
-      std::unique_ptr<Component> comp = entry->create();
-      Component* raw = g->AddComponent(std::move(comp));
+      Component* raw = isCopy ? entry->find(g) : nullptr;
+      if (!raw) raw = g->AddComponent(entry->create());
       ctx.owner = g;
       ctx.path = cpath;
       if (!entry->read(*raw, c, ctx)) return false;

@@ -140,3 +140,38 @@ TEST_F(TemplateTest, ResourcesLoadTemplatesByPathAndMissingGivesNull) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, NodesCanCopyOtherTemplatesAndOverrideThem) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(engine::File::WriteAllTextAtomic(dir / "Prefabs/Pickup.json", kGood));
+  ASSERT_TRUE(engine::File::WriteAllTextAtomic(dir / "Prefabs/Loop.json", R"({"template": "Prefabs/Loop"})"));
+  engine::Resources::SetRoot(dir.path());
+  auto level = engine::Prefab::FromText(R"({"name": "Level", "children": [
+      {"template": "Prefabs/Pickup", "name": "Big", "position": [5, 0, 0],
+       "components": [{"type": "Coin", "value": 50}], "children": [{"name": "Extra"}]},
+      {"template": "Prefabs/Pickup"}]})",
+                                        "Level.json");
+  ASSERT_TRUE(level);
+  engine::GameObject* g = engine::Instantiate(*level);
+  ASSERT_TRUE(g);
+  engine::Transform* big = g->transform()->Find("Big");
+  ASSERT_TRUE(big);
+  auto coins = big->gameObject()->GetComponents<Coin>();
+  ASSERT_EQ(coins.size(), 1u);  // fields set on the copy's coin, not a second coin
+  EXPECT_EQ(coins[0]->value, 50);
+  EXPECT_EQ(coins[0]->kind, Kind::Big);  // the rest kept from the template
+  EXPECT_EQ(coins[0]->target->name(), "Glow");
+  EXPECT_TRUE(coins[0]->target->transform()->IsChildOf(big));
+  EXPECT_NE(big->Find("Extra"), nullptr);
+  EXPECT_EQ(big->localPosition(), (engine::Vector3{5, 0, 0}));
+  EXPECT_NE(g->transform()->Find("Pickup"), nullptr);
+
+  testing_support::LogCapture log;
+  EXPECT_FALSE(engine::Prefab::FromText(R"({"template": "Prefabs/Loop"})", "Outer.json"));
+  EXPECT_FALSE(engine::Prefab::FromText(R"({"template": "Prefabs/Missing"})", "Outer.json"));
+  EXPECT_TRUE(log.Has("unknown template 'Prefabs/Missing'"));
+}
+
+}  // namespace
