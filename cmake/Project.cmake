@@ -25,7 +25,9 @@ function(rr_library name)
     set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
     file(WRITE ${srcs} "// nothing here yet\n")
   endif()
-  add_library(${name} STATIC ${srcs})
+  # Shared, so every source is always part of the program: components register
+  # themselves from static initialisers, which a static archive would drop.
+  add_library(${name} SHARED ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -42,6 +44,10 @@ function(rr_test name)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # The game's layers call upward through .cpp files (settings mute the music); a test
+  # links only the libraries it exercises and leaves such calls it never makes unbound.
+  # The game itself links every library, so a real missing symbol still fails there.
+  target_link_options(${name} PRIVATE -Wl,--unresolved-symbols=ignore-in-shared-libs)
   target_compile_definitions(${name} PRIVATE RR_ASSETS_DIR="${RR_ASSETS_DIR}"
     RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST

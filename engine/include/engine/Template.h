@@ -90,10 +90,12 @@ template <typename T>
 class FieldTable {
  public:
   using Setter = std::function<bool(T&, const Json&, FieldContext&)>;
-  template <typename M>
-  FieldTable& Field(const std::string& name, M T::*member) {
+  // The member may belong to a base class of T.
+  template <typename M, typename Owner>
+    requires std::is_base_of_v<Owner, T>
+  FieldTable& Field(const std::string& name, M Owner::*member) {
     setters_[name] = [member](T& obj, const Json& j, FieldContext& ctx) {
-      return FieldCodec<M>::Read(j, obj.*member, ctx);
+      return FieldCodec<M>::Read(j, static_cast<Owner&>(obj).*member, ctx);
     };
     return *this;
   }
