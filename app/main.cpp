@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "SplashScene.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: rhythm-runner [--headless] [--frames N] [--data-dir DIR] [--input FILE] [--assets DIR]\n");
     return 2;
   }
-  // The first scene; the splash screen fills it.
-  engine::SceneManager::RegisterScene("Splash", [](engine::Scene&) {});
+  // The first scene: the splash screen, and the render system that shows it.
+  RegisterSplashScene();
   return engine::Application::Run(config);
 }

@@ -1,11 +1,16 @@
 #pragma once
 // An orthographic camera: what it sees (culling mask), in which order (depth) and how.
+#include <memory>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
-#include <vector>
-
 namespace engine {
+
+namespace gfx {
+class RenderTarget;
+}
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
@@ -25,7 +30,9 @@ class Camera : public Behaviour {
   int cullingMask = -1;
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
-  Rect rect{0, 0, 1, 1};  // viewport in screen fractions
+  Rect rect{0, 0, 1, 1};  // viewport in screen fractions (of the target texture when set)
+  // Null draws to the screen; otherwise the camera renders into this texture.
+  std::shared_ptr<gfx::RenderTarget> targetTexture;
 
   float aspect() const;
   int pixelWidth() const;
@@ -37,7 +44,11 @@ class Camera : public Behaviour {
   Matrix4x4 projectionMatrix() const;
   Matrix4x4 worldToCameraMatrix() const;
 
+  // The visible world rectangle at the camera's own depth (orthographic).
+  Rect ViewRect() const;
+
   static Camera* main();
+  // Enabled cameras on active objects, in scene order.
   static std::vector<Camera*> allCameras();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The base of everything that draws. Its enabled flag switches drawing on and off;
-// sorting layer and order decide what draws over what.
+// sorting order decides what draws over what among transparent draws of one camera.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -17,12 +17,18 @@ struct Bounds {
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
   Vector3 size() const { return extents * 2; }
+  bool Intersects(const Bounds& o) const {
+    Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
+    return a0.x <= b1.x && b0.x <= a1.x && a0.y <= b1.y && b0.y <= a1.y && a0.z <= b1.z && b0.z <= a1.z;
+  }
+  static Bounds FromMinMax(Vector3 lo, Vector3 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
 };
 
 class Renderer : public Behaviour {
  public:
   int sortingOrder = 0;
-  // World-space box around what it draws; derived renderers fill it in.
+  // World-space box around what it draws, computed from its geometry even while the
+  // object is inactive; derived renderers fill it in.
   virtual Bounds bounds() const;
   // Submits its meshes for the camera being drawn. The render system calls it for each
   // camera whose culling mask holds the renderer's layer, while the renderer is enabled
@@ -31,6 +37,7 @@ class Renderer : public Behaviour {
     (void)device;
     (void)camera;
   }
+  // Seen by at least one camera at the last visibility pass.
   bool isVisible() const { return visible_; }
 
  private:

@@ -3,17 +3,41 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
+#include "engine/gfx/RenderTarget.h"
 
 namespace engine {
 
-Bounds Renderer::bounds() const { return {transform()->position(), {}}; }
+Bounds Renderer::bounds() const {
+  return {transform()->position(), {}};
+}
 
 float Camera::aspect() const {
   float h = static_cast<float>(pixelHeight());
   return h > 0 ? static_cast<float>(pixelWidth()) / h : 1.0f;
 }
-int Camera::pixelWidth() const { return static_cast<int>(Screen::width() * rect.width); }
-int Camera::pixelHeight() const { return static_cast<int>(Screen::height() * rect.height); }
+namespace {
+// Header-only reads of the target's size: the core library does not link the renderer.
+int TargetWidth(const Camera& c) {
+  return c.targetTexture ? c.targetTexture->width() : Screen::width();
+}
+int TargetHeight(const Camera& c) {
+  return c.targetTexture ? c.targetTexture->height() : Screen::height();
+}
+}  // namespace
+
+int Camera::pixelWidth() const {
+  return static_cast<int>(TargetWidth(*this) * rect.width);
+}
+int Camera::pixelHeight() const {
+  return static_cast<int>(TargetHeight(*this) * rect.height);
+}
+
+Rect Camera::ViewRect() const {
+  float h = orthographicSize;
+  float w = h * aspect();
+  Vector3 p = transform()->position();
+  return {p.x - w, p.y - h, 2 * w, 2 * h};
+}
 
 Matrix4x4 Camera::projectionMatrix() const {
   float h = orthographicSize;
@@ -31,8 +55,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
-  float px = pixelWidth() > 0 ? (s.x - rect.x * Screen::width()) / pixelWidth() : 0.5f;
-  float py = pixelHeight() > 0 ? (s.y - rect.y * Screen::height()) / pixelHeight() : 0.5f;
+  float px = pixelWidth() > 0 ? (s.x - rect.x * TargetWidth(*this)) / pixelWidth() : 0.5f;
+  float py = pixelHeight() > 0 ? (s.y - rect.y * TargetHeight(*this)) / pixelHeight() : 0.5f;
   float h = orthographicSize;
   float w = h * aspect();
   Vector3 local{(px * 2 - 1) * w, (py * 2 - 1) * h, s.z};
@@ -47,7 +71,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   float w = h * aspect();
   float px = w != 0 ? (local.x / w + 1) / 2 : 0.5f;
   float py = h != 0 ? (local.y / h + 1) / 2 : 0.5f;
-  return {rect.x * Screen::width() + px * pixelWidth(), rect.y * Screen::height() + py * pixelHeight(), local.z};
+  return {rect.x * TargetWidth(*this) + px * pixelWidth(), rect.y * TargetHeight(*this) + py * pixelHeight(),
+          local.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 s) const {
@@ -58,7 +83,7 @@ Ray Camera::ScreenPointToRay(Vector3 s) const {
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled()) out.push_back(c);
+    if (c->isActiveAndEnabled()) out.push_back(c);
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/Log.h"
 
@@ -7,6 +9,11 @@ namespace engine {
 namespace {
 constexpr unsigned kColorBufferBit = 0x00004000;
 constexpr unsigned kDepthBufferBit = 0x00000100;
+
+std::vector<std::function<void()>>& CloseHandlers() {
+  static std::vector<std::function<void()>> handlers;
+  return handlers;
+}
 
 bool MapKey(SDL_Keycode k, KeyCode& out) {
   switch (k) {
@@ -54,8 +61,20 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   return w;
 }
 
+void Window::AddCloseHandler(std::function<void()> handler) { CloseHandlers().push_back(std::move(handler)); }
+
 Window::~Window() {
-  if (context_) SDL_GL_DeleteContext(context_);
+  if (context_) {
+    SDL_GL_MakeCurrent(window_, context_);
+    for (auto& h : CloseHandlers()) {
+      try {
+        h();
+      } catch (const std::exception& e) {
+        Log::Exception(Str("A window close handler threw: ", e.what()));
+      }
+    }
+    SDL_GL_DeleteContext(context_);
+  }
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

@@ -2,6 +2,7 @@
 // The desktop window: SDL2 with an OpenGL 3.3 core context.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ class Window {
   void EndFrame();    // presents it
   void ToggleFullscreen();
   SDL_Window* handle() const { return window_; }
+  // Called, in order, while the GL context is still current just before a window closes,
+  // so whoever made GPU objects on it can release them.
+  static void AddCloseHandler(std::function<void()> handler);
   // Turns an SDL event into input and screen changes.
   static void Translate(const SDL_Event& e, Window* window);
 
