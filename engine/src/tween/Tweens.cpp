@@ -5,6 +5,8 @@
 #include "SequenceCore.h"
 #include "TweenRegistry.h"
 #include "ValueTweener.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
 
 namespace engine {
 namespace detail {
@@ -74,6 +76,14 @@ using detail::TweenRegistry;
 
 void Tweens::Init() {
   TweenRegistry::Get().defaultEase = Ease::OutQuad;
+}
+
+void Tweens::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Application::AddPhaseHandler(FramePhase::AfterUpdate,
+                               [] { Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime()); });
 }
 
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "TweenFixture.h"
+#include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "support/TestSupport.h"
 
@@ -188,6 +189,25 @@ TEST_F(TweensTest, HandleThatCapturesItselfIsFreedOnceKilled) {
   Step(1);
   Step(0);
   EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweensInstall, RunsOnTheFrameLoopOnScaledAndUnscaledTime) {
+  testing_support::HeadlessApp app;
+  engine::Tweens::Install();
+  engine::Tweens::Install();  // once is enough; a second call adds nothing
+  float scaled = 0, unscaled = 0;
+  engine::Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f).SetEase(engine::Ease::Linear);
+  engine::Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
+      .SetEase(engine::Ease::Linear)
+      .SetUpdate(true);
+  engine::Time::SetTimeScale(0.5f);
+  app.Step(30);
+  EXPECT_NEAR(scaled, 0.25f, 0.01f);
+  EXPECT_NEAR(unscaled, 0.5f, 0.01f);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class Tweens {
  public:
   // Restores the default settings. Calling it again is harmless.
   static void Init();
+  // Runs Update once a frame on the application's loop (after the routines); once per process.
+  static void Install();
 
   // Called once per frame by the application loop: scaled tweens advance by deltaTime,
   // unscaled ones by unscaledDeltaTime.
