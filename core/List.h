@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,9 @@ class List {
   size_t Count() const { return items_.size(); }
   int32_t Capacity() const { return capacity_; }
   int32_t Version() const { return version_; }
-  const T& operator[](size_t i) const { return items_.at(i); }
+  // By value for bool: a vector<bool> element is a proxy, and a reference to it would dangle.
+  using Element = std::conditional_t<std::is_same_v<T, bool>, bool, const T&>;
+  Element operator[](size_t i) const { return items_.at(i); }
   const std::vector<T>& Items() const { return items_; }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
