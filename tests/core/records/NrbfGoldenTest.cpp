@@ -35,6 +35,16 @@ TEST(NrbfGolden, PrimitiveRoots) {
   EXPECT_EQ(Serialize<int64_t>(5000000000),
             BoxedRoot("System.Int64", 9).Hex("00F2052A01000000").End().bytes());
   EXPECT_EQ(Serialize(1.5), BoxedRoot("System.Double", 6).Hex("000000000000F83F").End().bytes());
+  EXPECT_EQ(Serialize(1.5f), BoxedRoot("System.Single", 11).Hex("0000C03F").End().bytes());
+}
+
+TEST(NrbfGolden, StringRootIsABareStringRecord) {
+  // A string root is no class: one BinaryObjectString record with the root id.
+  Bytes expected;
+  expected.Header().U8(6).I32(1).Str("Привет").End();
+  EXPECT_EQ(Serialize(std::string("Привет")), expected.bytes());
+  EXPECT_EQ(Deserialize<std::string>(expected.bytes()), "Привет");
+  EXPECT_FLOAT_EQ(Deserialize<float>(Serialize(0.25f)), 0.25f);
 }
 
 TEST(NrbfGolden, DateTimeRootCarriesTicksAndKind) {
