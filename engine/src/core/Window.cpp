@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/TextInput.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -133,6 +134,7 @@ void Window::Translate(const SDL_Event& e, Window* window) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       Input::InjectMouseMove(toScreen(e.motion.x, e.motion.y));
       break;
+    case SDL_TEXTINPUT: TextInput::InjectText(e.text.text); break;
     case SDL_MOUSEWHEEL: Input::InjectScroll(static_cast<float>(e.wheel.y)); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
