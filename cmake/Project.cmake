@@ -9,8 +9,10 @@ endif()
 
 if(FUZZ)
   # Instrument every library, so fuzz targets get coverage from the code they reach.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # No UBSan here: clang 14 cannot compile coroutines with it (the sanitizer build
+  # with g++ covers undefined behaviour).
+  add_compile_options(-fsanitize=fuzzer-no-link,address)
+  add_link_options(-fsanitize=address)
 endif()
 
 # Where the game finds its data at run time: the source assets folder.
@@ -59,8 +61,8 @@ function(rr_fuzzer name source)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   if(FUZZ)
     add_executable(${name} ${source})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address -Wl,--unresolved-symbols=ignore-in-shared-libs)
     target_link_libraries(${name} PRIVATE ${A_DEPS})
   endif()
 endfunction()
