@@ -45,7 +45,13 @@ function(rr_test name)
   endif()
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Game tests link the whole game: a lower layer's objects may subscribe to a higher
+  # layer's static events, which must be bound when the program loads.
+  set(extra)
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/(engine|tools)(/|$)")
+    set(extra game)
+  endif()
+  target_link_libraries(${name} PRIVATE ${A_DEPS} ${extra} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # The game's layers call upward through .cpp files (settings mute the music); a test
   # links only the libraries it exercises and leaves such calls it never makes unbound.
   # The game itself links every library, so a real missing symbol still fails there.
