@@ -213,3 +213,24 @@ TEST(DeviceUptime, IsMillisecondsAsAFloat) {
 }
 
 }  // namespace
+
+namespace {
+
+class TimeManagerForms : public TimeManagerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TimeManagerForms, EveryHttpDateFormGivesTheSameLocalTime) {
+  OneShotServer server(Reply(std::string("Date: ") + GetParam() + "\r\n"));
+  TimeManager::SetUrl(server.url());
+  TimeManager::CheckDateTimeDistinction();
+  WaitForOutcome();
+  ASSERT_EQ(complete, 1);
+  int64_t expected;
+  ASSERT_TRUE(Tarnwick::Clock::MakeTicks(1994, 11, 6, 11, 49, 37, expected));  // UTC+3
+  EXPECT_EQ(TimeManager::LoadTime.Ticks, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TimeManagerForms,
+                         ::testing::Values("Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT",
+                                           "Sun Nov  6 08:49:37 1994"));
+
+}  // namespace
