@@ -1,6 +1,9 @@
 # Shared compile settings and the helpers every folder uses.
 
 set(RR_WARNINGS -Wall -Wextra)
+# The game's layers reach each other through .cpp files and static events; keep every
+# linked library loaded even where a program names none of its symbols.
+add_link_options(-Wl,--no-as-needed)
 if(SANITIZE)
   set(RR_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${RR_SAN_FLAGS})

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioSource.h"
 #include "gameplay/music/MusicEvents.h"
@@ -27,6 +28,22 @@ class EventsSystem : public engine::Behaviour {
 
   void InitActions();
   void ExecuteMusicActions();
+
+  // Receivers of the music-event actions, reached by message name; each only forwards
+  // to the effect that the name stands for.
+  void BeatLinesDownAnimation(engine::Color color);
+  void BeatLinesUpAnimation(engine::Color color);
+  void WhiteScreen(float alpha);
+  void ScreenShake();
+  void ChangeBackgroundColor(engine::Color color);
+  void RestoreBackgroundColor();
+  void LerpBackgroundColor(engine::Color color);
+  void Smoke();
+  void FullScreenFX_Start(engine::Color color);
+  void FullScreenFX_SetTime(float time);
+  void PlayShake(float alpha);
+  void StopShake();
+  void Shake_setLertTime(float value);
 
   // The object tagged "TileMap" (the level), its music events, the runner.
   engine::Handle<engine::GameObject> levelManager;

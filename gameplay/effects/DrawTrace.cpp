@@ -1,0 +1,7 @@
+#include "gameplay/effects/DrawTrace.h"
+
+#include "engine/Template.h"
+
+namespace {
+engine::RegisterComponent<DrawTrace> kComponent("DrawTrace");
+}

@@ -1,0 +1,176 @@
+#include "gameplay/harness/LevelHarness.h"
+
+#include "engine/Modules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/fx/FxComponents.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/level/SceneLoader.h"
+#include "core/RemoteData.h"
+#include "gameplay/progress/LevelsController.h"
+#include "gameplay/run/LevelManager.h"
+#include "gameplay/run/RevivalsController.h"
+#include "gameplay/run/TemporarySaver.h"
+#include "services/analytics/Analytics.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / InputTrack::kFramesPerSecond;
+
+// Takes the tutorial steps while a run is being recorded; analytics has no way to
+// unregister a service, so it outlives the run and then forwards nothing.
+class StepTap : public IPrimaryAnalytics {
+ public:
+  RunOutcome* target = nullptr;
+  const double* clock = nullptr;
+  void SendCustomEvent(const std::string&, const AnalyticsParams*) override {}
+  void ReportTutorialStep(int step) override {
+    if (!target) return;
+    target->tutorialSteps.push_back(step);
+    target->events.push_back({*clock, "tutorial:" + std::to_string(step)});
+  }
+};
+
+std::string Fixed1(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+}  // namespace
+
+std::string RunOutcome::Summary() const {
+  const std::string percent = std::to_string(static_cast<int>(std::nearbyint(progress))) + "%";
+  switch (end) {
+    case End::Finished:
+      return "finished level " + std::to_string(level) + " in " + Fixed1(seconds) + " s, " +
+             std::to_string(stars) + (stars == 1 ? " star, " : " stars, ") + std::to_string(coins) +
+             (coins == 1 ? " coin" : " coins");
+    case End::Died:
+      return "died at x=" + Fixed1(x) + " (" + percent + ")";
+    case End::TimedOut:
+      return "timed out at x=" + Fixed1(x) + " (" + percent + ") after " + Fixed1(seconds) + " s";
+    case End::NotLoaded:
+      break;
+  }
+  return "level " + std::to_string(level) + " could not be loaded";
+}
+
+RunOutcome LevelHarness::Play(const Options& options) {
+  RunOutcome out;
+  out.level = options.level;
+  double clock = -options.loadTimeoutSeconds;
+
+  // The level's templates use the render, physics and effect components.
+  engine::InstallEngineModules();
+  // What the loading page starts before a level can be played.
+  RemoteData::Initialize();
+  LevelsController::Initialize();
+  RevivalsController::Initialize();
+  static std::shared_ptr<StepTap> tap = [] {
+    auto t = std::make_shared<StepTap>();
+    Analytics::RegisterPrimaryProvider(t);
+    return t;
+  }();
+  tap->target = &out;
+  tap->clock = &clock;
+
+  bool finished = false, died = false, loaded = false;
+  auto note = [&](std::string what) { out.events.push_back({clock, std::move(what)}); };
+  std::vector<std::pair<engine::Event<>*, engine::Subscription>> subs;
+  auto on = [&](engine::Event<>& e, std::function<void()> f) { subs.push_back({&e, e.Add(std::move(f))}); };
+  on(LevelManager::OnLoaded, [&] { note("loaded"); });
+  on(LevelManager::GameStarted, [&] { note("started"); });
+  on(LevelManager::PlayerDeath, [&] {
+    note("death");
+    if (engine::Transform* t = LevelManager::PlayerTransform.Get()) out.deaths.push_back(t->position());
+    died = true;
+  });
+  on(LevelManager::GameFinished, [&] {
+    note("finished");
+    finished = true;
+  });
+  on(LevelManager::CloseStart, [&] { note("close"); });
+  on(SceneLoader::Loaded, [&] { loaded = true; });
+  auto paused = LevelManager::Paused.Add([&](bool p) { note(std::string("paused:") + (p ? "1" : "0")); });
+  auto restart = LevelManager::Restart.Add([&](bool c) { note(std::string("restart:") + (c ? "1" : "0")); });
+  auto coins = TemporarySaver::CoinsChanged.Add([&](int c) {
+    if (c != out.coins) note("coins:" + std::to_string(c));
+    out.coins = c;
+  });
+
+  SceneLoader::Load(options.level, false, nullptr);
+  while (!loaded && clock < 0) {
+    if (!engine::Application::Step()) break;
+    clock += kFrame;
+  }
+
+  if (loaded && LevelManager::IsInitialized) {
+    clock = 0;
+    LevelManager::StartGame();
+    const auto& track = options.input.events();
+    size_t next = 0;
+    const auto limit =
+        static_cast<int64_t>(std::llround(options.timeoutSeconds * InputTrack::kFramesPerSecond));
+    int64_t frame = 0;
+    for (; frame < limit && !finished && !died; ++frame) {
+      // Injected input is applied when the next frame begins.
+      while (next < track.size() && track[next].frame <= frame)
+        engine::Input::InjectKey(engine::KeyCode::Space, track[next++].down);
+      if (!engine::Application::Step()) break;
+      clock = static_cast<double>(frame + 1) * kFrame;
+    }
+    engine::Input::InjectKey(engine::KeyCode::Space, false);
+    out.seconds = clock;
+    out.end = finished ? RunOutcome::End::Finished : died ? RunOutcome::End::Died : RunOutcome::End::TimedOut;
+    if (engine::Transform* t = LevelManager::PlayerTransform.Get()) out.x = t->position().x;
+    out.progress = finished ? 100.0f : LevelManager::Progress();
+    const auto& taken = TemporarySaver::Instance().CollectedStars;
+    out.stars = static_cast<int>(std::count(taken.begin(), taken.end(), true));
+    out.coins = TemporarySaver::Instance().Coins();
+  }
+
+  for (auto& [event, sub] : subs) event->Remove(sub);
+  LevelManager::Paused.Remove(paused);
+  LevelManager::Restart.Remove(restart);
+  TemporarySaver::CoinsChanged.Remove(coins);
+  tap->target = nullptr;
+  return out;
+}
+
+int LevelHarness::RunFromCommandLine(engine::AppConfig config, int level, const std::string& inputPath) {
+  Options options;
+  options.level = level;
+  std::string error;
+  if (!inputPath.empty() && !options.input.LoadFile(inputPath, error)) {
+    std::fprintf(stderr, "rhythm-runner: %s\n", error.c_str());
+    return 2;
+  }
+  config.headless = true;
+  config.firstScene = "";
+  config.inputScript.clear();  // the track drives the input, not an engine script
+  if (!engine::Application::Init(config)) {
+    std::fprintf(stderr, "rhythm-runner: the application did not start\n");
+    return 2;
+  }
+  const RunOutcome outcome = Play(options);
+  std::printf("%s\n", outcome.Summary().c_str());
+  std::fflush(stdout);
+  engine::Application::Shutdown();
+  switch (outcome.end) {
+    case RunOutcome::End::Finished:
+      return 0;
+    case RunOutcome::End::Died:
+    case RunOutcome::End::TimedOut:
+      return 1;
+    case RunOutcome::End::NotLoaded:
+      break;
+  }
+  return 2;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Plays one level headless from a scripted input track: opens the level through the
+// scene loader, starts the run, feeds the presses frame by frame, records the run's
+// events and reports how the run ended.
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Math.h"
+#include "gameplay/harness/InputTrack.h"
+
+struct RunOutcome {
+  enum class End { Finished, Died, TimedOut, NotLoaded };
+  struct Entry {
+    double time;       // seconds since the start tap (negative while loading)
+    std::string what;  // "loaded", "started", "paused:1", "death", "restart:0", "finished",
+                       // "close", "tutorial:3", "coins:5"
+  };
+
+  End end = End::NotLoaded;
+  int level = 0;
+  double seconds = 0;  // of run time, from the start tap
+  float x = 0;         // the runner's x at the end
+  float progress = 0;  // percent of the level passed
+  int stars = 0;
+  int coins = 0;
+  std::vector<Entry> events;
+  std::vector<engine::Vector3> deaths;
+  std::vector<int> tutorialSteps;
+
+  // One line: "finished level 1 in 71.2 s, 3 stars, 40 coins", "died at x=123.4 (15%)",
+  // "timed out at x=50.0 (40%) after 300.0 s" or "level 12 could not be loaded".
+  std::string Summary() const;
+};
+
+class LevelHarness {
+ public:
+  struct Options {
+    int level = 1;
+    InputTrack input;
+    double timeoutSeconds = 300;     // of run time
+    double loadTimeoutSeconds = 10;  // to load the level
+  };
+
+  // Needs a running headless application (the caller owns it).
+  static RunOutcome Play(const Options& options);
+
+  // Starts its own headless application with config, plays, prints the summary line to
+  // stdout and shuts down. Exit code: 0 finished, 1 died or timed out, 2 not loaded or a
+  // bad input file.
+  static int RunFromCommandLine(engine::AppConfig config, int level, const std::string& inputPath);
+};

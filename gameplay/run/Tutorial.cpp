@@ -1,0 +1,127 @@
+#include "gameplay/run/Tutorial.h"
+
+#include "core/Extensions/ObjectExtensions.h"
+#include "core/PrefsSerializer.h"
+#include "engine/Camera.h"
+#include "gameplay/camera/LayerHelper.h"
+#include "ui/core/CameraManager.h"
+#include "ui/core/Recycler.h"
+#include "ui/core/UICamera.h"
+// The pointing hand is built with the tutorial hints; until it lands ShowHand does nothing.
+#if __has_include("gameplay/hints/HandAnimation.h")
+#include "gameplay/hints/HandAnimation.h"
+#define RR_HAS_HAND 1
+#endif
+
+bool Tutorial::IsCutscene = false;
+bool Tutorial::_loaded = false;
+bool Tutorial::_isOver = false;
+bool Tutorial::_isUpgradeOver = false;
+bool Tutorial::_isHardModeOver = false;
+bool Tutorial::_isLeaderboardShown = false;
+int Tutorial::_nativeLayer = 0;
+engine::Handle<engine::SpriteCamera> Tutorial::_mainCamera;
+engine::Handle<HandAnimation> Tutorial::_hand;
+
+using Objects = Tarnwick::Extensions::Engine::ObjectExtensions;
+
+void Tutorial::EnsureLoaded() {
+  if (_loaded) return;
+  _loaded = true;
+  _isOver = PrefsSerializer::Load<bool>(kIsOverKey, false);
+  _isUpgradeOver = PrefsSerializer::Load<bool>(kUpgradeKey, false);
+  _isHardModeOver = PrefsSerializer::Load<bool>(kHardModeKey, false);
+  _isLeaderboardShown = PrefsSerializer::Load<bool>(kLeaderboardKey, false);
+}
+
+bool Tutorial::IsOver() {
+  EnsureLoaded();
+  return _isOver;
+}
+void Tutorial::SetIsOver(bool value) {
+  EnsureLoaded();
+  PrefsSerializer::Save(kIsOverKey, value);
+  _isOver = value;
+}
+bool Tutorial::IsUpgradeOver() {
+  EnsureLoaded();
+  return _isUpgradeOver;
+}
+void Tutorial::SetIsUpgradeOver(bool value) {
+  EnsureLoaded();
+  PrefsSerializer::Save(kUpgradeKey, value);
+  _isUpgradeOver = value;
+}
+bool Tutorial::IsHardModeOver() {
+  EnsureLoaded();
+  return _isHardModeOver;
+}
+void Tutorial::SetIsHardModeOver(bool value) {
+  EnsureLoaded();
+  PrefsSerializer::Save(kHardModeKey, value);
+  _isHardModeOver = value;
+}
+bool Tutorial::IsLeaderboardShown() {
+  EnsureLoaded();
+  return _isLeaderboardShown;
+}
+void Tutorial::SetIsLeaderboardShown(bool value) {
+  EnsureLoaded();
+  PrefsSerializer::Save(kLeaderboardKey, value);
+  _isLeaderboardShown = value;
+}
+
+engine::SpriteCamera* Tutorial::MainGamera() {
+  if (!_mainCamera) _mainCamera = Tarnwick::UI::CameraManager::GetSpriteCamera(LayerHelper::Default, false);
+  return _mainCamera.Get();
+}
+
+void Tutorial::AssignCameraRaycastLayer() {
+  engine::SpriteCamera* cam = MainGamera();
+  if (!cam) return;
+  if (auto* ui = cam->GetComponent<Tarnwick::UI::UICamera>())
+    ui->AssignRaycastLayerMask(1 << LayerHelper::Tutorial);
+  if (engine::Camera* host = cam->camera()) host->cullingMask |= 1 << LayerHelper::Tutorial;
+}
+
+void Tutorial::ReleaseCameraRaycastLayer() {
+  engine::SpriteCamera* cam = MainGamera();
+  if (!cam) return;
+  if (auto* ui = cam->GetComponent<Tarnwick::UI::UICamera>())
+    ui->AssignRaycastLayerMask(1 << LayerHelper::Default);
+  if (engine::Camera* host = cam->camera()) host->cullingMask &= ~(1 << LayerHelper::Tutorial);
+}
+
+void Tutorial::AssignLayer(engine::GameObject* gameObject) {
+  if (!gameObject) return;
+  _nativeLayer = gameObject->layer();
+  Objects::SetLayerRecursive(gameObject, LayerHelper::Tutorial);
+}
+
+void Tutorial::ReleaseLayer(engine::GameObject* gameObject) {
+  if (!gameObject) return;
+  Objects::SetLayerRecursive(gameObject, _nativeLayer);
+}
+
+void Tutorial::ShowHand(engine::Transform* objectTranform, engine::Vector3 offset) {
+#ifdef RR_HAS_HAND
+  if (!objectTranform) return;
+  if (!_hand) _hand = Tarnwick::UI::Recycler::Get<HandAnimation>();
+  HandAnimation* hand = _hand.Get();
+  if (!hand) return;
+  hand->transform()->SetParent(objectTranform, false);
+  hand->transform()->SetLocalPosition(offset);
+  Objects::SetLayerRecursive(hand->gameObject(), objectTranform->gameObject()->layer());
+  hand->Play();
+#else
+  (void)objectTranform;
+  (void)offset;
+#endif
+}
+
+void Tutorial::HideHand() {
+#ifdef RR_HAS_HAND
+  if (HandAnimation* hand = _hand.Get()) Tarnwick::UI::Recycler::Release(hand);
+#endif
+  _hand.Reset();
+}

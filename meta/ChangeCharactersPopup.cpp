@@ -1,0 +1,10 @@
+#include "meta/ChangeCharactersPopup.h"
+
+#include "screens/GamePage.h"
+
+engine::Event<> ChangeCharactersPopup::Opened{"ChangeCharactersPopup.Opened"};
+
+void ChangeCharactersPopup::Open() {
+  Opened.Raise();
+  GamePage::ChangeCharacterPopupEnable(false);
+}

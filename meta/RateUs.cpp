@@ -1,0 +1,16 @@
+#include "meta/RateUs.h"
+
+#include <cstdint>
+
+#include "core/PrefsSerializer.h"
+
+bool RateUs::IsSettled = false;
+
+int RateUs::Attempts() {
+  return PrefsSerializer::Load<int32_t>(kAttemptsKey, 0);
+}
+
+void RateUs::AttemptsIncrement() {
+  if (IsSettled) return;
+  PrefsSerializer::Save<int32_t>(kAttemptsKey, Attempts() + 1);
+}

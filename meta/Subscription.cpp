@@ -1,0 +1,3 @@
+#include "meta/Subscription.h"
+
+bool Subscription::Enabled = false;

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Draws assets/Levels/Hell/Tiles.png, the Hell zone's tile set: 32 px tiles, 4 columns.
+
+  1 crust    the walkable top of the ground: a glowing rim over dark rock
+  2 rock     ground fill
+  3 block    an obstacle block with a bevelled face
+  4 block2   the same block, the top of a stack (a lit top edge)
+  5 glow     the lava glow seen at the bottom of a pit (decoration)
+  6 pillar   a background pillar segment (decoration)
+  7 ember    a sparse scatter of embers (decoration)
+  8 skull    a small decorative skull on rock (decoration)
+Run from anywhere; only the standard library is used.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from pngwrite import Canvas, mix  # noqa: E402
+
+T = 32
+OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Levels', 'Hell', 'Tiles.png')
+
+ROCK, ROCK_D, ROCK_L = (58, 34, 44, 255), (40, 22, 32, 255), (84, 50, 60, 255)
+CRUST, CRUST_L = (230, 92, 40, 255), (255, 190, 90, 255)
+BLOCK, BLOCK_L, BLOCK_D = (120, 52, 60, 255), (176, 88, 86, 255), (70, 28, 40, 255)
+LAVA, LAVA_L = (255, 110, 30, 255), (255, 220, 120, 255)
+
+
+def noise(x, y):
+    return (math.sin(x * 12.9898 + y * 78.233) * 43758.5453) % 1.0
+
+
+def rock(x, y):
+    # Soft mottling so a long floor does not look flat, with a few darker cracks.
+    n = noise(int(x / 4), int(y / 4))
+    c = mix(ROCK, ROCK_L, 0.25 * n)
+    if abs((x * 0.6 + y) % 16 - 8) < 0.5 and n > 0.6:
+        c = ROCK_D
+    return c
+
+
+def crust(x, y):
+    if y < 4:
+        return mix(CRUST_L, CRUST, y / 4)
+    if y < 8 + 2 * math.sin(x / 5):
+        return CRUST
+    return rock(x, y)
+
+
+def block(lit_top):
+    def f(x, y):
+        if x < 2 or y > T - 3:
+            return BLOCK_D
+        if lit_top and y < 3:
+            return CRUST_L
+        if y < 3 or x > T - 3:
+            return BLOCK_L
+        # A rune-like cross on the face keeps obstacles readable against the ground.
+        if (abs(x - 16) < 2 and 9 < y < 23) or (abs(y - 16) < 2 and 9 < x < 23):
+            return mix(BLOCK, BLOCK_L, 0.6)
+        return BLOCK
+    return f
+
+
+def glow(x, y):
+    t = y / T
+    return mix((255, 80, 20, 0), LAVA, t) if t < 0.6 else mix(LAVA, LAVA_L, (t - 0.6) / 0.4)
+
+
+def pillar(x, y):
+    if 8 <= x <= 24:
+        shade = 0.5 + 0.5 * math.cos((x - 16) / 8 * math.pi / 2)
+        return mix((40, 20, 40, 200), (90, 50, 80, 200), shade)
+    return None
+
+
+def ember(x, y):
+    for cx, cy in ((6, 9), (22, 5), (14, 21), (27, 26)):
+        d = math.hypot(x - cx, y - cy)
+        if d < 2.2:
+            return mix(LAVA_L, LAVA, d / 2.2)
+    return None
+
+
+def skull(x, y):
+    d = math.hypot(x - 16, y - 15)
+    if (math.hypot(x - 12, y - 14) < 3 or math.hypot(x - 20, y - 14) < 3) and d < 9:
+        return ROCK_D
+    if d < 9 or (10 < x < 22 and 19 < y < 26 and int(x) % 3):
+        return (232, 222, 200, 255)
+    return rock(x, y)
+
+
+def main():
+    c = Canvas(4 * T, 2 * T)
+    tiles = [crust, rock, block(False), block(True), glow, pillar, ember, skull]
+    for i, f in enumerate(tiles):
+        ox, oy = (i % 4) * T, (i // 4) * T
+        c.paint(ox, oy, ox + T, oy + T, lambda x, y, f=f, ox=ox, oy=oy: f(x - ox, y - oy))
+    c.save(OUT)
+
+
+if __name__ == '__main__':
+    main()
