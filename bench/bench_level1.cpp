@@ -1,0 +1,61 @@
+// Level 1 played headless by its stored input track: wall time against the run's own
+// time, and the physics step's cost per step (from just before the step to just after).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "gameplay/harness/LevelHarness.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_Level1Headless(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  InputTrack track;
+  std::string error;
+  track.LoadFile(std::string(RR_ASSETS_DIR) + "/Levels/Hell/1.input", error);
+  double runSeconds = 0, wallSeconds = 0, worstStepUs = 0, stepUs = 0;
+  long steps = 0;
+  for (auto _ : state) {
+    engine::AppConfig config;
+    config.headless = true;
+    config.firstScene = "";
+    config.assetsDir = RR_ASSETS_DIR;
+    config.dataDir = (std::filesystem::temp_directory_path() / "rr-bench-level1").string();
+    std::filesystem::remove_all(config.dataDir);
+    engine::Application::Init(config);
+    // Registered first, so they run before the physics step and before the contacts.
+    Clock::time_point before;
+    int a = engine::Application::AddPhaseHandler(engine::FramePhase::PhysicsStep, [&] { before = Clock::now(); });
+    int b = engine::Application::AddPhaseHandler(engine::FramePhase::AfterPhysicsStep, [&] {
+      double us = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
+      stepUs += us;
+      worstStepUs = std::max(worstStepUs, us);
+      ++steps;
+    });
+    LevelHarness::Options options;
+    options.level = 1;
+    options.input = track;
+    auto start = Clock::now();
+    RunOutcome out = LevelHarness::Play(options);
+    wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    runSeconds += out.seconds;
+    engine::Application::RemovePhaseHandler(a);
+    engine::Application::RemovePhaseHandler(b);
+    engine::Application::Shutdown();
+    if (out.end != RunOutcome::End::Finished) state.SkipWithError("level 1 was not finished");
+  }
+  state.counters["times_real_time"] = runSeconds / wallSeconds;
+  state.counters["physics_step_us_mean"] = steps ? stepUs / steps : 0;
+  state.counters["physics_step_us_worst"] = worstStepUs;
+}
+BENCHMARK(BM_Level1Headless)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
