@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Draws Buttons.png, the sprite atlas of the menu buttons and popup panel (run from this folder).
+
+Every shape is a round-cornered slab meant for nine-slicing: a lighter top band, a darker
+bottom lip, and a pressed variant that is one shade darker. Buttons.json lists the rects.
+Only the standard library is used, so the atlas can be redrawn anywhere.
+"""
+import struct
+import zlib
+
+W, H = 256, 128
+SS = 4  # samples per pixel per axis
+px = [[(0, 0, 0, 0)] * W for _ in range(H)]  # rows top to bottom, RGBA 0..255
+
+
+def paint(x0, y0, x1, y1, color_at):
+    """color_at(x, y) -> (r, g, b, a) or None, with x, y in pixels (floats)."""
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SS):
+                for sx in range(SS):
+                    c = color_at(x + (sx + 0.5) / SS, y + (sy + 0.5) / SS)
+                    if c:
+                        a = c[3] / 255.0
+                        for i in range(3):
+                            acc[i] += c[i] * a
+                        acc[3] += a
+            n = SS * SS
+            if acc[3] > 0:
+                px[y][x] = (round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]),
+                            round(255 * acc[3] / n))
+
+
+def rounded_rect(x, y, x0, y0, x1, y1, r):
+    cx = min(max(x, x0 + r), x1 - r)
+    cy = min(max(y, y0 + r), y1 - r)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r and x0 <= x <= x1 and y0 <= y <= y1
+
+
+def shade(c, f):
+    return tuple(min(255, round(v * f)) for v in c[:3]) + (c[3],)
+
+
+def slab(ox, oy, w, h, base, darken=1.0):
+    """A button body at (ox, oy) of w x h pixels: light top band, body, dark lip."""
+    body = shade(base, darken)
+    top, lip = shade(body, 1.25), shade(body, 0.6)
+
+    def f(x, y):
+        x -= ox
+        y -= oy
+        if not rounded_rect(x, y, 0, 0, w, h, 12):
+            return None
+        if y > h - 7:
+            return lip
+        if y < h * 0.35 and rounded_rect(x, y, 4, 3, w - 4, h - 7, 9):
+            return top
+        return body
+    return f
+
+
+GREEN, BLUE, PANEL = (70, 190, 80, 255), (60, 130, 220, 255), (40, 44, 70, 240)
+
+# Row 0: "Buttons/Green" (0, 0), "Buttons/Green_pressed" (64, 0), "Buttons/Blue" (128, 0),
+# "Buttons/Blue_pressed" (192, 0), each 64 x 48.
+for i, (color, dark) in enumerate(((GREEN, 1.0), (GREEN, 0.8), (BLUE, 1.0), (BLUE, 0.8))):
+    paint(i * 64, 0, i * 64 + 64, 48, slab(i * 64, 0, 64, 48, color, dark))
+
+
+# "Buttons/Panel" (0, 64, 64, 64): the popup's background, a dark slab with a light rim.
+def panel(x, y):
+    x -= 0
+    y -= 64
+    if not rounded_rect(x, y, 0, 0, 64, 64, 14):
+        return None
+    if not rounded_rect(x, y, 3, 3, 61, 61, 11):
+        return (200, 210, 255, 255)
+    return PANEL
+
+
+paint(0, 64, 64, 128, panel)
+
+raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in px)
+chunk = lambda t, d: struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)) + \
+    chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+with open("Buttons.png", "wb") as f:
+    f.write(png)

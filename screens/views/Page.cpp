@@ -1,0 +1,80 @@
+#include "screens/views/Page.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "gameplay/run/Transition.h"
+#include "ui/core/Recycler.h"
+
+namespace Tarnwick::UI {
+
+engine::Handle<Transition> Page::ScreenFade;
+
+namespace {
+engine::LoadHook initialization(engine::LoadHookTime::BeforeSceneLoad, [] { Page::Initialization(); });
+
+void ReleaseCover() {
+  if (Transition* cover = Page::ScreenFade.Get()) Recycler::Release(cover);
+  Page::ScreenFade = nullptr;
+}
+}  // namespace
+
+void Page::Initialization() {
+  // No page of the game exists as a view yet; their rows come with them.
+  BasePage::TypePath = {};
+  BasePage::LoadingPagePath = "UI/Page/LoadingPage";
+  BasePage::MainPagePath = "UI/Page/MainPage";
+}
+
+void Page::Awake() {
+  PageTransform = transform();
+  BasePage::Awake();
+}
+
+Transition* Page::BorrowCover() {
+  Transition* cover = Recycler::Get<Transition>();
+  ScreenFade = cover;
+  if (!cover) {
+    engine::Log::Error(engine::Str("[Page] No screen cover in the pool for ", gameObject()->name()));
+    return nullptr;
+  }
+  cover->transform()->SetParent(transform(), true);
+  return cover;
+}
+
+void Page::PlayAnimationOpen(View*) {
+  Transition* cover = BorrowCover();
+  engine::Vector3 p = transform()->position();
+  transform()->SetPosition({0, 0, p.z});
+  if (!cover) {
+    // Without a cover the page still opens, only without the wipe.
+    CompleteAnimationOpen();
+    return;
+  }
+  cover->transform()->SetPosition({0, 0, kCoverZ});
+  engine::Handle<Page> self(this);
+  engine::TransformTweens::DOMoveX(cover->transform(), kCoverTravel, kWipeDuration).OnComplete([self] {
+    ReleaseCover();
+    if (Page* page = self.Get()) page->CompleteAnimationOpen();
+  });
+}
+
+void Page::PlayAnimationClose(View*) {
+  Transition* cover = BorrowCover();
+  if (!cover) {
+    ParkView(transform());
+    CompleteAnimationClose();
+    return;
+  }
+  cover->transform()->SetPosition({-kCoverTravel, 0, kCoverZ});
+  engine::Handle<Page> self(this);
+  engine::TransformTweens::DOMoveX(cover->transform(), 0, kWipeDuration).OnComplete([self] {
+    Page* page = self.Get();
+    if (page) ParkView(page->transform());
+    ReleaseCover();
+    if (page) page->CompleteAnimationClose();
+  });
+}
+
+}  // namespace Tarnwick::UI

@@ -1,0 +1,82 @@
+#include "screens/views/Popup.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "screens/language/LanguagePopup.h"
+#include "services/analytics/AnalyticsEvents.h"
+
+namespace Tarnwick::UI {
+
+namespace {
+engine::LoadHook initialization(engine::LoadHookTime::BeforeSceneLoad, [] { Popup::Initialization(); });
+
+void PlaceAtOrigin(engine::Transform* t) {
+  engine::Vector3 p = t->position();
+  t->SetPosition({0, 0, p.z});
+}
+}  // namespace
+
+void Popup::Initialization() {
+  // Only the popups that exist so far; each path is the folder and the exact type name.
+  BasePopup::TypePath = {
+      {Type::Of<LanguagePopup>(), "UI/Popup/LanguagePopup"},
+  };
+}
+
+void Popup::FinishRunningAnimation() {
+  engine::Tween running = std::exchange(_animation, engine::Tween());
+  if (running.IsActive()) running.Complete();
+}
+
+void Popup::PlayAnimationOpen(View*) {
+  FinishRunningAnimation();
+  PlaceAtOrigin(transform());
+  engine::Transform* container = Container();
+  if (!container) {
+    engine::Log::Warning(engine::Str("[Popup] ", gameObject()->name(), " has no content container"));
+    CompleteAnimationOpen();
+    return;
+  }
+  container->SetLocalScale({0, 0, 0});
+  engine::Handle<Popup> self(this);
+  _animation = engine::TransformTweens::DOScale(container, 1.0f, kAnimationDuration)
+                   .SetEase(engine::Ease::OutBack)
+                   .OnComplete([self] {
+                     if (Popup* p = self.Get()) p->CompleteAnimationOpen();
+                   });
+}
+
+void Popup::PlayAnimationClose(View*) {
+  FinishRunningAnimation();
+  engine::Transform* container = Container();
+  if (!container) {
+    ParkView(transform());
+    CompleteAnimationClose();
+    return;
+  }
+  engine::Handle<Popup> self(this);
+  _animation = engine::TransformTweens::DOScale(container, 0.0f, kAnimationDuration)
+                   .SetEase(engine::Ease::InBack)
+                   .OnComplete([self] {
+                     Popup* p = self.Get();
+                     if (!p) return;
+                     ParkView(p->transform());
+                     if (engine::Transform* c = p->Container()) c->SetLocalScale({1, 1, 1});
+                     p->CompleteAnimationClose();
+                   });
+}
+
+void Popup::BackPressed() {
+  BasePopup::BackPressed();
+  // Sent whether or not the stack let the popup close.
+  AnalyticsEvents::BackPressed(Type::Of(*this).Name());
+}
+
+void Popup::OnDestroy() {
+  _animation.Kill();
+  BasePopup::OnDestroy();
+}
+
+}  // namespace Tarnwick::UI
