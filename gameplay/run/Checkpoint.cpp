@@ -25,6 +25,9 @@ void Checkpoint::SetLight(engine::Color color) {
 }
 
 void Checkpoint::Awake() {
+  // A freshly loaded level has no checkpoint passed yet: without this a second load of a
+  // level in one process would report the tutorial steps of its checkpoints from 6 on.
+  _lastCheckpointIndex = 0;
   SetLight(kRed);
   if (GamePlusController::IsActive()) {
     if (auto* light = _light.Get()) light->SetEnabled(false);
