@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
 #endif
   const char* usage =
       "usage: rhythm-runner [--headless] [--frames N] [--data-dir DIR] [--input FILE] [--assets DIR]\n"
-      "       rhythm-runner --headless --level N [--input TRACK] [--data-dir DIR] [--assets DIR]\n";
+      "       rhythm-runner --headless --level N [--input TRACK] [--data-dir DIR] [--assets DIR]\n"
+      "       rhythm-runner --level N   (plays the level in a window)\n";
   std::vector<char*> args(argv, argv + argc);
   int level = 0;
   std::string track;
@@ -73,10 +74,7 @@ int main(int argc, char** argv) {
   engine::InstallEngineModules();
   Tarnwick::InstallCoreLoadHooks();
   if (level > 0) {
-    if (!config.headless) {
-      std::fprintf(stderr, "rhythm-runner: --level plays headless only; add --headless\n%s", usage);
-      return 2;
-    }
+    if (!config.headless) return LevelHarness::PlayWindowed(config, level);
     return LevelHarness::RunFromCommandLine(config, level, track);
   }
   // The first scene: the splash screen, and the render system that shows it.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/Log.h"
 #include "engine/fx/FxComponents.h"
 #include "engine/tween/Tweens.h"
@@ -173,4 +174,62 @@ int LevelHarness::RunFromCommandLine(engine::AppConfig config, int level, const 
       break;
   }
   return 2;
+}
+
+int LevelHarness::PlayWindowed(engine::AppConfig config, int level) {
+  config.headless = false;
+  config.firstScene = "";
+  config.inputScript.clear();
+  if (!engine::Application::Init(config)) {
+    std::fprintf(stderr, "rhythm-runner: the window did not open\n");
+    return 2;
+  }
+  engine::Application::SetTargetFrameRate(60);
+  engine::InstallEngineModules();
+  RemoteData::Initialize();
+  LevelsController::Initialize();
+  RevivalsController::Initialize();
+
+  enum class State { Loading, Waiting, Running, Dead, Finished } state = State::Loading;
+  float wait = 0;
+  auto loadedSub = SceneLoader::Loaded.Add([&] { state = State::Waiting; });
+  auto deathSub = LevelManager::PlayerDeath.Add([&] {
+    state = State::Dead;
+    wait = 0.8f;
+  });
+  auto finishSub = LevelManager::GameFinished.Add([&] {
+    state = State::Finished;
+    wait = 2.0f;
+  });
+  SceneLoader::Load(level, false, nullptr);
+  while (engine::Application::Step()) {
+    const bool tapped = engine::Input::GetMouseButtonDown(0) || engine::Input::GetButtonDown("Jump") ||
+                        engine::Input::GetButtonDown("Submit") ||
+                        (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Application::Quit();
+    switch (state) {
+      case State::Waiting:
+        if (tapped && LevelManager::IsInitialized) {
+          state = State::Running;
+          LevelManager::StartGame();
+        }
+        break;
+      case State::Dead:
+      case State::Finished:
+        wait -= engine::Time::unscaledDeltaTime();
+        if (wait <= 0) {
+          // After a death the run goes back to the last checkpoint; after the finish, to the start.
+          LevelManager::RestartLevel(state == State::Dead);
+          state = State::Waiting;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  SceneLoader::Loaded.Remove(loadedSub);
+  LevelManager::PlayerDeath.Remove(deathSub);
+  LevelManager::GameFinished.Remove(finishSub);
+  engine::Application::Shutdown();
+  return 0;
 }

@@ -49,4 +49,9 @@ class LevelHarness {
   // stdout and shuts down. Exit code: 0 finished, 1 died or timed out, 2 not loaded or a
   // bad input file.
   static int RunFromCommandLine(engine::AppConfig config, int level, const std::string& inputPath);
+
+  // Plays level in a window: a tap, a click or Space starts the run; after a death the
+  // runner waits at its last checkpoint (or the start) for the next tap, and after the
+  // finish the level starts over. Runs until the window closes.
+  static int PlayWindowed(engine::AppConfig config, int level);
 };
