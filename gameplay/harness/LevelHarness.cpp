@@ -15,7 +15,10 @@
 #include "gameplay/level/SceneLoader.h"
 #include "core/RemoteData.h"
 #include "gameplay/progress/LevelsController.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "gameplay/run/LevelManager.h"
+#include "gameplay/run/ProgressBar.h"
 #include "gameplay/run/RevivalsController.h"
 #include "gameplay/run/TemporarySaver.h"
 #include "services/analytics/Analytics.h"
@@ -192,7 +195,18 @@ int LevelHarness::PlayWindowed(engine::AppConfig config, int level) {
 
   enum class State { Loading, Waiting, Running, Dead, Finished } state = State::Loading;
   float wait = 0;
-  auto loadedSub = SceneLoader::Loaded.Add([&] { state = State::Waiting; });
+  // The progress bar sits on the screen the whole time; it follows each loaded level.
+  ProgressBar* hud = nullptr;
+  if (auto prefab = engine::Resources::Load<engine::Prefab>("UI/Hud/LevelProgress")) {
+    if (engine::GameObject* g = engine::Instantiate(*prefab)) {
+      engine::DontDestroyOnLoad(g);
+      hud = g->GetComponent<ProgressBar>();
+    }
+  }
+  auto loadedSub = SceneLoader::Loaded.Add([&] {
+    state = State::Waiting;
+    if (hud) hud->Init();
+  });
   auto deathSub = LevelManager::PlayerDeath.Add([&] {
     state = State::Dead;
     wait = 0.8f;
