@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "gameplay/harness/LevelHarness.h"
 
 namespace {
@@ -28,6 +29,7 @@ void BM_Level1Headless(benchmark::State& state) {
     config.assetsDir = RR_ASSETS_DIR;
     config.dataDir = (std::filesystem::temp_directory_path() / "rr-bench-level1").string();
     std::filesystem::remove_all(config.dataDir);
+    engine::RenderSystem::SetDrawing(false);  // as rhythm-runner --headless --level does
     engine::Application::Init(config);
     // Registered first, so they run before the physics step and before the contacts.
     Clock::time_point before;

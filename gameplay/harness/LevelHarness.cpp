@@ -1,6 +1,7 @@
 #include "gameplay/harness/LevelHarness.h"
 
 #include "engine/Modules.h"
+#include "engine/render/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,8 @@ int LevelHarness::RunFromCommandLine(engine::AppConfig config, int level, const 
   config.headless = true;
   config.firstScene = "";
   config.inputScript.clear();  // the track drives the input, not an engine script
+  // A headless run wants no pictures: the simulation runs without drawing.
+  engine::RenderSystem::SetDrawing(false);
   if (!engine::Application::Init(config)) {
     std::fprintf(stderr, "rhythm-runner: the application did not start\n");
     return 2;

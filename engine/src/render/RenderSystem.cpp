@@ -19,6 +19,10 @@
 #include "engine/src/core/Window.h"
 
 namespace engine {
+namespace {
+bool gDrawing = true;
+}  // namespace
+
 
 // The one writer of Renderer's visible flag.
 class RendererVisibility {
@@ -94,7 +98,9 @@ void RenderSystem::Install() {
   SpriteCollection::RegisterLoader();
   render_detail::SpriteFieldReaders::RegisterAll();
   Application::AddPhaseHandler(FramePhase::Visibility, [] { UpdateVisibility(); });
-  Application::AddPhaseHandler(FramePhase::Render, [] { RenderFrame(); });
+  Application::AddPhaseHandler(FramePhase::Render, [] {
+    if (gDrawing) RenderFrame();
+  });
   // The window's context is about to go: GPU objects must be released while it exists.
   Window::AddCloseHandler([] {
     if (S().deviceOnWindow) {
@@ -175,6 +181,9 @@ void RenderSystem::UpdateVisibility() {
   for (auto& h : now)
     if (Renderer* r = h.Get(); r && r->IsAlive() && !wasVisible.count(r->GetInstanceID())) Notify(*r, true);
 }
+
+void RenderSystem::SetDrawing(bool on) { gDrawing = on; }
+bool RenderSystem::drawing() { return gDrawing; }
 
 void RenderSystem::RenderFrame() {
   RenderState& s = S();

@@ -41,6 +41,26 @@ TEST_F(RenderSystemHeadless, HeadlessRunsUseTheNullDeviceAndStillDrawEveryFrame)
   EXPECT_EQ(RenderSystem::device().lastFrameStats().draws, 1);
 }
 
+TEST_F(RenderSystemHeadless, DrawingSwitchedOffSkipsTheFrameButNotTheVisibilityHooks) {
+  AddCamera("Camera", 0, 1 << 0);
+  auto* shown = GameObject::Create("Shown")->AddComponent<SimpleSprite>();
+  shown->SetSprite(Collection(), "Red");
+  app->Step();
+  ASSERT_EQ(RenderSystem::device().lastFrameStats().draws, 1);
+  ASSERT_TRUE(shown->isVisible());
+  RenderSystem::SetDrawing(false);
+  shown->transform()->SetPosition({1000, 0, 0});  // out of view
+  GameObject::Create("Second")->AddComponent<SimpleSprite>()->SetSprite(Collection(), "Red");
+  app->Step(2);
+  EXPECT_FALSE(shown->isVisible());
+  EXPECT_EQ(RenderSystem::device().lastFrameStats().draws, 1);  // a drawn frame would count 2
+  RenderSystem::SetDrawing(true);
+  shown->transform()->SetPosition({0, 0, 0});
+  app->Step();
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(RenderSystem::device().lastFrameStats().draws, 2);
+}
+
 TEST_F(RenderSystemHeadless, CamerasDrawInAscendingDepthWithTiesInSceneOrder) {
   Camera* c = AddCamera("C", 2);
   Camera* a = AddCamera("A", -1);

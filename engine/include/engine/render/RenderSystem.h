@@ -33,6 +33,10 @@ class RenderSystem {
   // What the Visibility and Render phases run; callable directly from tools and tests.
   static void UpdateVisibility();
   static void RenderFrame();
+  // Headless simulations that want no pixels switch drawing off; visibility hooks still
+  // run. On by default.
+  static void SetDrawing(bool on);
+  static bool drawing();
   // The enabled cameras, in the order they draw.
   static std::vector<Camera*> CamerasInDrawOrder();
 
