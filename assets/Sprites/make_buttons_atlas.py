@@ -5,31 +5,16 @@ Every shape is a round-cornered slab meant for nine-slicing: a lighter top band,
 bottom lip, and a pressed variant that is one shade darker. Buttons.json lists the rects.
 Only the standard library is used, so the atlas can be redrawn anywhere.
 """
-import struct
-import zlib
+import os
+import sys
+
+# The painter and PNG writer shared with the level art tools.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
+from pngwrite import Canvas  # noqa: E402
 
 W, H = 256, 128
-SS = 4  # samples per pixel per axis
-px = [[(0, 0, 0, 0)] * W for _ in range(H)]  # rows top to bottom, RGBA 0..255
-
-
-def paint(x0, y0, x1, y1, color_at):
-    """color_at(x, y) -> (r, g, b, a) or None, with x, y in pixels (floats)."""
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SS):
-                for sx in range(SS):
-                    c = color_at(x + (sx + 0.5) / SS, y + (sy + 0.5) / SS)
-                    if c:
-                        a = c[3] / 255.0
-                        for i in range(3):
-                            acc[i] += c[i] * a
-                        acc[3] += a
-            n = SS * SS
-            if acc[3] > 0:
-                px[y][x] = (round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]),
-                            round(255 * acc[3] / n))
+canvas = Canvas(W, H)
+paint = canvas.paint
 
 
 def rounded_rect(x, y, x0, y0, x1, y1, r):
@@ -81,9 +66,4 @@ def panel(x, y):
 
 paint(0, 64, 64, 128, panel)
 
-raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in px)
-chunk = lambda t, d: struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0)) + \
-    chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-with open("Buttons.png", "wb") as f:
-    f.write(png)
+canvas.save("Buttons.png")

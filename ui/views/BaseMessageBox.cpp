@@ -192,13 +192,9 @@ engine::Routine BaseMessageBox::Load(Type type, std::function<void()> complete) 
   }
   std::string path = entry->second;
   engine::Handle<engine::GameObject> loaded;
-  co_await View::LoadObject(path, [&loaded](engine::GameObject* g) { loaded = g; });
+  co_await View::LoadIntoScene(path, SceneName, Str("Can't load MessageBox - ", type.FullName()), &loaded);
   engine::GameObject* object = loaded.Get();
-  if (!object) {
-    Log::Error(Str("Can't load MessageBox - ", type.FullName()));
-    co_return;
-  }
-  MoveToViewScene(object, SceneName);
+  if (!object) co_return;
   BaseMessageBox* box = object->GetComponent<BaseMessageBox>();
   if (!box) {
     Log::Error("Missing Page component");

@@ -340,13 +340,9 @@ void BasePage::Registration(BasePage* basePage) {
 engine::Routine BasePage::LoadLoadingPage() {
   if (BaseLoadingPage()) co_return;
   engine::Handle<engine::GameObject> loaded;
-  co_await View::LoadObject(LoadingPagePath, [&loaded](engine::GameObject* g) { loaded = g; });
+  co_await View::LoadIntoScene(LoadingPagePath, SceneName, std::string("Can't load page - LoadingPage"), &loaded);
   engine::GameObject* object = loaded.Get();
-  if (!object) {
-    Log::Error("Can't load page - LoadingPage");
-    co_return;
-  }
-  MoveToViewScene(object, SceneName);
+  if (!object) co_return;
   BasePage* page = object->GetComponent<BasePage>();
   if (!page) {
     Log::Error("Missing Page component");
@@ -366,13 +362,9 @@ engine::Routine BasePage::Load(Type type, std::function<void()> complete) {
   }
   std::string path = entry->second;
   engine::Handle<engine::GameObject> loaded;
-  co_await View::LoadObject(path, [&loaded](engine::GameObject* g) { loaded = g; });
+  co_await View::LoadIntoScene(path, SceneName, Str("Can't load page - ", type.FullName()), &loaded);
   engine::GameObject* object = loaded.Get();
-  if (!object) {
-    Log::Error(Str("Can't load page - ", type.FullName()));
-    co_return;
-  }
-  MoveToViewScene(object, SceneName);
+  if (!object) co_return;
   BasePage* page = object->GetComponent<BasePage>();
   if (!page) {
     Log::Error("Missing Page component");

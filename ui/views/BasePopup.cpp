@@ -261,13 +261,9 @@ engine::Routine BasePopup::Load(Type type, std::function<void()> complete) {
   }
   std::string path = entry->second;
   engine::Handle<engine::GameObject> loaded;
-  co_await View::LoadObject(path, [&loaded](engine::GameObject* g) { loaded = g; });
+  co_await View::LoadIntoScene(path, SceneName, Str("Can't load popup - ", type.FullName()), &loaded);
   engine::GameObject* object = loaded.Get();
-  if (!object) {
-    Log::Error(Str("Can't load popup - ", type.FullName()));
-    co_return;
-  }
-  MoveToViewScene(object, SceneName);
+  if (!object) co_return;
   BasePopup* popup = object->GetComponent<BasePopup>();
   if (!popup) {
     Log::Error("Missing Page component");

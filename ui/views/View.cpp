@@ -1,5 +1,7 @@
 #include "ui/views/View.h"
 
+#include "ui/views/ViewScene.h"
+
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -87,6 +89,20 @@ void ParkView(engine::Transform* transform) {
   if (!transform) return;
   engine::Vector3 p = transform->position();
   transform->SetPosition({1000, 1000, p.z});
+}
+
+engine::Routine View::LoadIntoScene(std::string objectPath, std::string sceneName, std::string loadError,
+                                    engine::Handle<engine::GameObject>* out) {
+  *out = nullptr;
+  engine::Handle<engine::GameObject> loaded;
+  co_await LoadObject(objectPath, [&loaded](engine::GameObject* g) { loaded = g; });
+  engine::GameObject* object = loaded.Get();
+  if (!object) {
+    engine::Log::Error(loadError);
+    co_return;
+  }
+  MoveToViewScene(object, sceneName);
+  *out = object;
 }
 
 }  // namespace Tarnwick::UI

@@ -82,6 +82,10 @@ class View : public Element {
   // the copy to complete. Run as a nested step of a stack's loading routine.
   static engine::Routine LoadObject(std::string objectPath,
                                     std::function<void(engine::GameObject*)> complete);
+  // LoadObject, then the copy moves into the view scene; on failure loadError is logged
+  // and out stays null. The stacks' loading routines share it.
+  static engine::Routine LoadIntoScene(std::string objectPath, std::string sceneName, std::string loadError,
+                                       engine::Handle<engine::GameObject>* out);
 };
 
 // Parks a view's node at the hidden position, keeping its z.
