@@ -7,6 +7,8 @@
 //  - Windowed: the first audio frame opens the SDL device, whose callback then mixes
 //    on the audio thread; without a device the frame clock pulls as in headless mode.
 // Also registers the resource loaders for clips (.ogg, .wav) and mixer assets.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/audio/Mixer.h"
 
@@ -21,6 +23,10 @@ class AudioListener : public Behaviour {
   static audio::Mixer& mixer();
   // Registers the loaders; every use of mixer() does it too. Idempotent.
   static void RegisterLoaders();
+  // The magnitude spectrum of what the listener heard last (channel 0 or 1), through a
+  // triangular window: out[k] for the first power of two of out's size, the rest 0.
+  // Kept from the frame-clocked mix; while the SDL device mixes it reads as silence.
+  static void GetSpectrumData(std::vector<float>& out, int channel);
 };
 
 }  // namespace engine
