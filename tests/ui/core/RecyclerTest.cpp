@@ -18,7 +18,7 @@ struct Calls {
 };
 Calls calls;
 
-class TestPiece : public Element,
+class PooledSample : public Element,
                   public Tarnwick::UI::ICreatable,
                   public Tarnwick::UI::IReceivable,
                   public Tarnwick::UI::IReleasable {
@@ -34,7 +34,7 @@ class NotElementPiece : public engine::Behaviour, public Tarnwick::UI::IRecyclab
 // Stands in for the view layer's blocker, which registers under this name.
 class TestBlocker : public Element, public Tarnwick::UI::IRecyclable {};
 
-engine::RegisterComponent<TestPiece> r1("TestPiece");
+engine::RegisterComponent<PooledSample> r1("PooledSample");
 engine::RegisterComponent<DerivedPiece> r2("DerivedPiece");
 engine::RegisterComponent<OtherPiece> r3("OtherPiece");
 engine::RegisterComponent<NotElementPiece> r4("NotElementPiece");
@@ -56,9 +56,9 @@ engine::Vector3 World(Element* e) {
 
 TEST(Recycler, PieceGivenBackAndAskedForAgainIsTheSameObjectMadeReady) {
   PoolApp pool("good");
-  auto* piece = Recycler::Get<TestPiece>();
+  auto* piece = Recycler::Get<PooledSample>();
   ASSERT_NE(piece, nullptr);
-  EXPECT_EQ(piece->gameObject()->name(), "TestPiece [Recyclable]");
+  EXPECT_EQ(piece->gameObject()->name(), "PooledSample [Recyclable]");
   EXPECT_EQ(piece->Parent(), Recycler::Instance().Root()) << "a fresh copy stays under the root";
   EXPECT_EQ(calls.created, 1);
   EXPECT_EQ(calls.received, 1);
@@ -70,7 +70,7 @@ TEST(Recycler, PieceGivenBackAndAskedForAgainIsTheSameObjectMadeReady) {
   EXPECT_EQ(World(piece), engine::Vector3(1000, 1000, 0));
   EXPECT_EQ(calls.released, 1);
 
-  auto* again = Recycler::Get<TestPiece>();
+  auto* again = Recycler::Get<PooledSample>();
   EXPECT_EQ(again, piece);
   EXPECT_TRUE(again->gameObject()->activeSelf());
   EXPECT_EQ(again->Parent(), nullptr);
@@ -124,23 +124,23 @@ TEST(Recycler, ReleasingAForeignObjectAdoptsIt) {
 TEST(Recycler, DoubleReleaseDoesNotHandOnePieceToTwoOwners) {
   PoolApp pool("good");
   testing_support::LogCapture log;
-  auto* piece = Recycler::Get<TestPiece>();
+  auto* piece = Recycler::Get<PooledSample>();
   Recycler::Release(piece);
   Recycler::Release(piece);
   EXPECT_TRUE(log.Has("is already released"));
-  EXPECT_EQ(Recycler::Instance().ParkedCount(typeid(TestPiece)), 1u);
-  auto* first = Recycler::Get<TestPiece>();
-  auto* second = Recycler::Get<TestPiece>();
+  EXPECT_EQ(Recycler::Instance().ParkedCount(typeid(PooledSample)), 1u);
+  auto* first = Recycler::Get<PooledSample>();
+  auto* second = Recycler::Get<PooledSample>();
   EXPECT_NE(first, second);
 }
 
 TEST(Recycler, DestroyedPiecesAreSkipped) {
   PoolApp pool("good");
-  auto* piece = Recycler::Get<TestPiece>();
+  auto* piece = Recycler::Get<PooledSample>();
   Recycler::Release(piece);
   engine::DestroyImmediate(piece->gameObject());
-  Recycler::Release(piece == nullptr ? nullptr : static_cast<TestPiece*>(nullptr));
-  auto* fresh = Recycler::Get<TestPiece>();
+  Recycler::Release(piece == nullptr ? nullptr : static_cast<PooledSample*>(nullptr));
+  auto* fresh = Recycler::Get<PooledSample>();
   ASSERT_NE(fresh, nullptr);
   EXPECT_TRUE(fresh->IsAlive());
 }
@@ -149,7 +149,7 @@ TEST(Recycler, PrePoolMakesOneCopyPerFrame) {
   PoolApp pool("good");
   int completed = 0;
   engine::Routines::Start(nullptr, Recycler::PrePool([&] { ++completed; }));
-  auto parked = [] { return Recycler::Instance().ParkedCount(typeid(TestPiece)); };
+  auto parked = [] { return Recycler::Instance().ParkedCount(typeid(PooledSample)); };
   EXPECT_EQ(parked(), 1u);
   EXPECT_EQ(Recycler::Instance().GetState(), Recycler::State::Initialization);
   pool.app->Step();
@@ -166,7 +166,7 @@ TEST(Recycler, PrePoolMakesOneCopyPerFrame) {
   auto* root = Recycler::Instance().Root();
   ASSERT_EQ(root->childCount(), 3);
   for (auto* child : root->children()) {
-    EXPECT_EQ(child->gameObject()->name(), "TestPiece [Recyclable]");
+    EXPECT_EQ(child->gameObject()->name(), "PooledSample [Recyclable]");
     EXPECT_FALSE(child->gameObject()->activeSelf());
     EXPECT_EQ(child->position(), engine::Vector3(1000, 1000, 4)) << "keeps its own z";
   }
@@ -185,7 +185,7 @@ TEST(Recycler, SecondPrePoolWarnsAndDoesNotComplete) {
   pool.app->Step(2);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
-  EXPECT_EQ(Recycler::Instance().ParkedCount(typeid(TestPiece)), 3u);
+  EXPECT_EQ(Recycler::Instance().ParkedCount(typeid(PooledSample)), 3u);
 }
 
 TEST(Recycler, MakingTheRoutineDoesNothingUntilItRuns) {
@@ -194,7 +194,7 @@ TEST(Recycler, MakingTheRoutineDoesNothingUntilItRuns) {
     engine::Routine r = Recycler::PrePool(nullptr);
     EXPECT_EQ(Recycler::Instance().GetState(), Recycler::State::None);
   }
-  EXPECT_EQ(Recycler::Instance().ParkedCount(typeid(TestPiece)), 0u);
+  EXPECT_EQ(Recycler::Instance().ParkedCount(typeid(PooledSample)), 0u);
 }
 
 TEST(Recycler, BadTemplatesAreReportedAndSkipped) {
@@ -217,7 +217,7 @@ TEST(Recycler, TrimDropsEntriesWithoutTemplatesKeepingOrder) {
   PoolApp pool("bad");
   auto& list = Recycler::Recyclables();
   ASSERT_EQ(list.size(), 4u);
-  Recycler::Add(nullptr, typeid(TestPiece));
+  Recycler::Add(nullptr, typeid(PooledSample));
   Recycler::Trim();
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Template->name(), "Plain");
