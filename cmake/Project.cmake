@@ -55,10 +55,6 @@ function(rr_test name)
     set(extra game)
   endif()
   target_link_libraries(${name} PRIVATE ${A_DEPS} ${extra} test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  # The game's layers call upward through .cpp files (settings mute the music); a test
-  # links only the libraries it exercises and leaves such calls it never makes unbound.
-  # The game itself links every library, so a real missing symbol still fails there.
-  target_link_options(${name} PRIVATE -Wl,--unresolved-symbols=ignore-in-shared-libs)
   target_compile_definitions(${name} PRIVATE RR_ASSETS_DIR="${RR_ASSETS_DIR}"
     RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
