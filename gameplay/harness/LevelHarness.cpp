@@ -67,17 +67,23 @@ std::string RunOutcome::Summary() const {
   return "level " + std::to_string(level) + " could not be loaded";
 }
 
+namespace {
+// What a level run needs before it can be played: the render, physics and effect
+// components its templates use, and what the loading page starts in the full game.
+void StartRunServices() {
+  engine::InstallEngineModules();
+  RemoteData::Initialize();
+  LevelsController::Initialize();
+  RevivalsController::Initialize();
+}
+}  // namespace
+
 RunOutcome LevelHarness::Play(const Options& options) {
   RunOutcome out;
   out.level = options.level;
   double clock = -options.loadTimeoutSeconds;
 
-  // The level's templates use the render, physics and effect components.
-  engine::InstallEngineModules();
-  // What the loading page starts before a level can be played.
-  RemoteData::Initialize();
-  LevelsController::Initialize();
-  RevivalsController::Initialize();
+  StartRunServices();
   static std::shared_ptr<StepTap> tap = [] {
     auto t = std::make_shared<StepTap>();
     Analytics::RegisterPrimaryProvider(t);
@@ -191,10 +197,7 @@ int LevelHarness::PlayWindowed(engine::AppConfig config, int level) {
     return 2;
   }
   engine::Application::SetTargetFrameRate(60);
-  engine::InstallEngineModules();
-  RemoteData::Initialize();
-  LevelsController::Initialize();
-  RevivalsController::Initialize();
+  StartRunServices();
 
   enum class State { Loading, Waiting, Running, Dead, Finished } state = State::Loading;
   float wait = 0;
