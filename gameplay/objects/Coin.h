@@ -1,0 +1,68 @@
+#pragma once
+// A coin of the level: it bobs on the beat, credits the run when the runner takes it and
+// shows the amount for a moment. A checkpoint restart takes back the coins ahead.
+#include <functional>
+
+#include "engine/Collider2D.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteAnimator.h"
+#include "engine/render/SpriteBase.h"
+#include "text/component/Text.h"
+
+// The coin boosters and daily quests belong to the meta-game, which sits above the level
+// objects; it plugs them in here when it starts. Until then a coin is worth 1 and quest
+// steps go nowhere.
+struct LevelObjectsMeta {
+  // The quest kinds the level objects count (their numbers in the quest table).
+  enum Quest : int { DailyCoinsCount = 0, DailyJetPackFly = 4, DailyGravityReverse = 5, DailyLongJumps = 6 };
+  static std::function<int(int value)> CoinsBoost;
+  static std::function<void(Quest quest, int value)> IncreaseValue;
+  static int Boost(int value) { return CoinsBoost ? CoinsBoost(value) : value; }
+  static void Increase(Quest quest, int value) {
+    if (IncreaseValue) IncreaseValue(quest, value);
+  }
+};
+
+class Coin : public engine::Behaviour {
+ public:
+  const char* TypeName() const override { return "Coin"; }
+
+  engine::Handle<Tarnwick::UI::Text> _plusOneText;
+  engine::Handle<engine::SpriteBase> _backgroundSprite;
+  engine::Handle<engine::Renderer> mesh;
+  engine::Handle<engine::CircleCollider2D> colliderComp;
+  engine::Handle<engine::SpriteAnimator> animator;
+  engine::Handle<engine::Transform> thisTransform;
+  engine::Vector3 oldPosition;
+  engine::RoutineHandle _delayedCall;
+
+  static constexpr float kLabelSeconds = 2;
+  static constexpr float kLabelRise = 5;  // units per second
+
+  bool Taken() const;
+  bool LabelVisible() const;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnBecameVisible() override;
+  void OnBecameInvisible() override;
+  void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+ private:
+  void OnBeat(float value);
+  void OnRestart(bool fromCheckpoint);
+  void OnGameClosed();
+  void HideLabel();
+  void SetShown(bool shown);
+  void StopDelayedCall();
+  bool subscribed_ = false;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// What an AdditionalElements object does to the runner.
+enum class ElementType : int { Trampoline = 0, GravityReverse = 1 };
