@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -48,7 +51,45 @@ std::string Fixed1(double v) {
   return buf;
 }
 
+// The level's progress bar, kept across level loads; null without its template.
+ProgressBar* AddProgressBar() {
+  auto prefab = engine::Resources::Load<engine::Prefab>("UI/Hud/LevelProgress");
+  if (!prefab) return nullptr;
+  engine::GameObject* g = engine::Instantiate(*prefab);
+  if (!g) return nullptr;
+  engine::DontDestroyOnLoad(g);
+  return g->GetComponent<ProgressBar>();
+}
+
 }  // namespace
+
+bool LevelHarness::ParseShotTimes(const std::string& text, std::vector<double>& times, std::string& error) {
+  times.clear();
+  size_t begin = 0;
+  while (true) {
+    const size_t comma = text.find(',', begin);
+    const std::string item =
+        text.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
+    char* end = nullptr;
+    const double t = std::strtod(item.c_str(), &end);
+    if (item.empty() || *end != '\0' || !std::isfinite(t) || t < 0) {
+      error = "--shots needs run times in seconds separated by commas, not '" + text + "'";
+      times.clear();
+      return false;
+    }
+    times.push_back(t);
+    if (comma == std::string::npos) break;
+    begin = comma + 1;
+  }
+  std::sort(times.begin(), times.end());
+  return true;
+}
+
+std::string LevelHarness::ShotPath(const std::string& dir, int level, double time) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "level%d-%g.png", level, time);
+  return (std::filesystem::path(dir.empty() ? "." : dir) / buf).string();
+}
 
 std::string RunOutcome::Summary() const {
   const std::string percent = std::to_string(static_cast<int>(std::nearbyint(progress))) + "%";
@@ -129,6 +170,9 @@ RunOutcome LevelHarness::Play(const Options& options) {
     size_t next = 0;
     const auto limit =
         static_cast<int64_t>(std::llround(options.timeoutSeconds * InputTrack::kFramesPerSecond));
+    std::vector<double> shotTimes = options.shotTimes;
+    std::sort(shotTimes.begin(), shotTimes.end());
+    size_t nextShot = 0;
     int64_t frame = 0;
     for (; frame < limit && !finished && !died; ++frame) {
       // Injected input is applied when the next frame begins.
@@ -136,6 +180,15 @@ RunOutcome LevelHarness::Play(const Options& options) {
         engine::Input::InjectKey(engine::KeyCode::Space, track[next++].down);
       if (!engine::Application::Step()) break;
       clock = static_cast<double>(frame + 1) * kFrame;
+      // The frame just drawn is the first at or past the shot's time.
+      for (; nextShot < shotTimes.size() && clock + 1e-9 >= shotTimes[nextShot]; ++nextShot) {
+        const std::string path = ShotPath(options.shotsDir, options.level, shotTimes[nextShot]);
+        if (engine::RenderSystem::Screenshot(path))
+          out.shots.push_back(path);
+        else
+          engine::Log::Error("[LevelHarness] could not write the screenshot " + path);
+      }
+      if (options.stopAfterLastShot && !shotTimes.empty() && nextShot == shotTimes.size()) break;
     }
     engine::Input::InjectKey(engine::KeyCode::Space, false);
     out.seconds = clock;
@@ -155,27 +208,64 @@ RunOutcome LevelHarness::Play(const Options& options) {
   return out;
 }
 
-int LevelHarness::RunFromCommandLine(engine::AppConfig config, int level, const std::string& inputPath) {
+int LevelHarness::RunFromCommandLine(engine::AppConfig config, int level, const std::string& inputPath,
+                                     const std::vector<double>& shotTimes, const std::string& shotsDir) {
   Options options;
   options.level = level;
+  options.shotTimes = shotTimes;
+  options.shotsDir = shotsDir.empty() ? "." : shotsDir;
+  options.stopAfterLastShot = true;
   std::string error;
   if (!inputPath.empty() && !options.input.LoadFile(inputPath, error)) {
     std::fprintf(stderr, "rhythm-runner: %s\n", error.c_str());
     return 2;
   }
+  const bool shots = !shotTimes.empty();
+  if (shots) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.shotsDir, ec);
+    if (ec) {
+      std::fprintf(stderr, "rhythm-runner: cannot make %s: %s\n", options.shotsDir.c_str(),
+                   ec.message().c_str());
+      return 2;
+    }
+  }
   config.headless = true;
   config.firstScene = "";
   config.inputScript.clear();  // the track drives the input, not an engine script
-  // A headless run wants no pictures: the simulation runs without drawing.
-  engine::RenderSystem::SetDrawing(false);
+  // A headless run wants no pictures unless it takes screenshots: then it draws offscreen.
+  engine::RenderSystem::SetDrawing(shots);
   if (!engine::Application::Init(config)) {
     std::fprintf(stderr, "rhythm-runner: the application did not start\n");
     return 2;
   }
+  if (shots && !engine::RenderSystem::UseOffscreenGL(kShotWidth, kShotHeight)) {
+    std::fprintf(stderr, "rhythm-runner: screenshots need OpenGL, and there is none\n");
+    engine::Application::Shutdown();
+    return 2;
+  }
+  engine::Subscription hudSub;
+  if (shots) {
+    // The shots show the level as the player sees it, progress bar included.
+    if (ProgressBar* hud = AddProgressBar()) {
+      engine::Handle<ProgressBar> handle = hud;
+      hudSub = SceneLoader::Loaded.Add([handle] {
+        if (ProgressBar* h = handle.Get()) h->Init();
+      });
+    }
+  }
   const RunOutcome outcome = Play(options);
+  SceneLoader::Loaded.Remove(hudSub);
   std::printf("%s\n", outcome.Summary().c_str());
+  for (const std::string& path : outcome.shots) std::printf("shot: %s\n", path.c_str());
   std::fflush(stdout);
+  const bool allShots = outcome.shots.size() == shotTimes.size();
+  if (!allShots)
+    std::fprintf(stderr, "rhythm-runner: %zu of %zu screenshots taken; the run ended at %.2f s\n",
+                 outcome.shots.size(), shotTimes.size(), outcome.seconds);
+  if (shots) engine::RenderSystem::Shutdown();
   engine::Application::Shutdown();
+  if (shots) return allShots ? 0 : 2;
   switch (outcome.end) {
     case RunOutcome::End::Finished:
       return 0;
@@ -202,13 +292,7 @@ int LevelHarness::PlayWindowed(engine::AppConfig config, int level) {
   enum class State { Loading, Waiting, Running, Dead, Finished } state = State::Loading;
   float wait = 0;
   // The progress bar sits on the screen the whole time; it follows each loaded level.
-  ProgressBar* hud = nullptr;
-  if (auto prefab = engine::Resources::Load<engine::Prefab>("UI/Hud/LevelProgress")) {
-    if (engine::GameObject* g = engine::Instantiate(*prefab)) {
-      engine::DontDestroyOnLoad(g);
-      hud = g->GetComponent<ProgressBar>();
-    }
-  }
+  ProgressBar* hud = AddProgressBar();
   auto loadedSub = SceneLoader::Loaded.Add([&] {
     state = State::Waiting;
     if (hud) hud->Init();

@@ -27,6 +27,7 @@ struct RunOutcome {
   std::vector<Entry> events;
   std::vector<engine::Vector3> deaths;
   std::vector<int> tutorialSteps;
+  std::vector<std::string> shots;  // the screenshot files written, in time order
 
   // One line: "finished level 1 in 71.2 s, 3 stars, 40 coins", "died at x=123.4 (15%)",
   // "timed out at x=50.0 (40%) after 300.0 s" or "level 12 could not be loaded".
@@ -40,15 +41,34 @@ class LevelHarness {
     InputTrack input;
     double timeoutSeconds = 300;     // of run time
     double loadTimeoutSeconds = 10;  // to load the level
+    // Screenshots at these run times (seconds since the start tap), taken at the end of
+    // the first frame that reaches each; they need a device that draws (UseOffscreenGL).
+    std::vector<double> shotTimes;
+    std::string shotsDir = ".";
+    // Ends the run (as timed out) once the last shot is taken.
+    bool stopAfterLastShot = false;
   };
+
+  // The screenshot size of the command line: a landscape phone screen small enough for docs.
+  static constexpr int kShotWidth = 960;
+  static constexpr int kShotHeight = 540;
+
+  // "0.5,41.2" into times; false with a message for anything but non-negative numbers.
+  static bool ParseShotTimes(const std::string& text, std::vector<double>& times, std::string& error);
+  // "<dir>/level<N>-<time>.png", the time as short as it reads: "level1-0.5.png".
+  static std::string ShotPath(const std::string& dir, int level, double time);
 
   // Needs a running headless application (the caller owns it).
   static RunOutcome Play(const Options& options);
 
   // Starts its own headless application with config, plays, prints the summary line to
   // stdout and shuts down. Exit code: 0 finished, 1 died or timed out, 2 not loaded or a
-  // bad input file.
-  static int RunFromCommandLine(engine::AppConfig config, int level, const std::string& inputPath);
+  // bad input file. With shot times the level is drawn offscreen (with its progress bar),
+  // the run stops after the last shot, each shot's path follows the summary on its own
+  // line ("shot: PATH") and the exit code is 0 when every shot was written; a shot the
+  // run ended before, or one that could not be written, is reported on stderr and gives 2.
+  static int RunFromCommandLine(engine::AppConfig config, int level, const std::string& inputPath,
+                                const std::vector<double>& shotTimes = {}, const std::string& shotsDir = ".");
 
   // Plays level in a window: a tap, a click or Space starts the run; after a death the
   // runner waits at its last checkpoint (or the start) for the next tap, and after the
