@@ -5,7 +5,6 @@
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "gameplay/hardmode/GamePlusController.h"
-#include "gameplay/hints/HintContacts.h"
 #include "gameplay/run/LevelManager.h"
 #include "ui/core/ShortcutExtensionsSprite.h"
 #include "ui/core/TextExtensions.h"
@@ -25,35 +24,12 @@ const bool kRegistered = [] {
 
 void HintObject::Awake() {
   if (auto* hand = _hand.Get()) _handRelativePosition = hand->transform()->localPosition().y;
-  LevelManager::GameStarted.Add(this, &HintObject::OnGameStarted);
-  gameStartedSubscribed_ = true;
-}
-
-void HintObject::Start() {
-  Setup();
-}
-
-void HintObject::OnEnable() {
-  if (restartSubscribed_) return;
-  LevelManager::Restart.Add(this, &HintObject::OnRestart);
-  restartSubscribed_ = true;
-}
-
-void HintObject::OnDisable() {
-  if (!restartSubscribed_) return;
-  LevelManager::Restart.Remove(this, &HintObject::OnRestart);
-  restartSubscribed_ = false;
+  HintBase::Awake();
 }
 
 void HintObject::OnDestroy() {
-  if (gameStartedSubscribed_) LevelManager::GameStarted.Remove(this, &HintObject::OnGameStarted);
-  gameStartedSubscribed_ = false;
+  HintBase::OnDestroy();
   _sequence.Kill();
-}
-
-void HintObject::OnGameStarted() {
-  _gameLoaded = true;
-  runnerInsideAtStart_ = HintContacts::RunnerOverlaps(this);
 }
 
 void HintObject::Hide() {
@@ -100,16 +76,6 @@ void HintObject::Setup() {
   _sequence.SetLoops(-1);
 }
 
-void HintObject::OnTriggerEnter2D(engine::Collider2D*) {
-  // Before the first start the runner may be standing inside a hint.
-  if (_gameLoaded && !runnerInsideAtStart_) Hide();
-}
-
-void HintObject::OnTriggerExit2D(engine::Collider2D*) {
-  runnerInsideAtStart_ = false;
-}
-
-void HintObject::OnRestart(bool) {
-  if (HintContacts::IsBehindRunner(transform())) return;
-  Setup();
+void HintObject::Touched() {
+  Hide();
 }

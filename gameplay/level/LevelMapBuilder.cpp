@@ -20,28 +20,6 @@ Json ColorJson(engine::Color32 c) {
   return Json::array({c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0});
 }
 
-Json PropertyJson(const engine::TiledProperty& p) {
-  switch (p.type) {
-    case engine::TiledPropertyType::Bool:
-      return std::get<bool>(p.value);
-    case engine::TiledPropertyType::Int:
-    case engine::TiledPropertyType::Object:
-      return std::get<int>(p.value);
-    case engine::TiledPropertyType::Float:
-      return std::get<double>(p.value);
-    case engine::TiledPropertyType::Color:
-      return ColorJson(std::get<engine::Color32>(p.value));
-    default:
-      break;
-  }
-  const std::string& s = std::get<std::string>(p.value);
-  // Vectors and arrays are written as JSON text in a string property.
-  if (!s.empty() && s.front() == '[') {
-    Json j = Json::parse(s, nullptr, false);
-    if (!j.is_discarded()) return j;
-  }
-  return s;
-}
 
 // The engine layer a tile layer names: a layer name ("Ground") or a number.
 int LayerOf(const engine::TiledLayer& layer, std::string& error) {
@@ -155,7 +133,7 @@ bool ObjectNode(const engine::TiledMap& map, const engine::TiledObject& object, 
     }
     Json& c = overrides[p.name.substr(0, dot)];
     c["type"] = p.name.substr(0, dot);
-    c[p.name.substr(dot + 1)] = PropertyJson(p);
+    c[p.name.substr(dot + 1)] = LevelMapBuilder::PropertyJson(p);
   }
   // A sized rectangle sizes the template's box (a long kill floor, a tall finish).
   bool hasBox = false;
@@ -177,6 +155,30 @@ bool ObjectNode(const engine::TiledMap& map, const engine::TiledObject& object, 
 }
 
 }  // namespace
+
+nlohmann::json LevelMapBuilder::PropertyJson(const engine::TiledProperty& p) {
+  using Json = nlohmann::json;
+  switch (p.type) {
+    case engine::TiledPropertyType::Bool:
+      return std::get<bool>(p.value);
+    case engine::TiledPropertyType::Int:
+    case engine::TiledPropertyType::Object:
+      return std::get<int>(p.value);
+    case engine::TiledPropertyType::Float:
+      return std::get<double>(p.value);
+    case engine::TiledPropertyType::Color:
+      return ColorJson(std::get<engine::Color32>(p.value));
+    default:
+      break;
+  }
+  const std::string& s = std::get<std::string>(p.value);
+  // Vectors and arrays are written as JSON text in a string property.
+  if (!s.empty() && s.front() == '[') {
+    Json j = Json::parse(s, nullptr, false);
+    if (!j.is_discarded()) return j;
+  }
+  return s;
+}
 
 std::string LevelMapBuilder::EventsPath(const std::string& mapPath) {
   return mapPath + ".events";

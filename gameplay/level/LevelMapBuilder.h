@@ -20,6 +20,10 @@ class LevelMapBuilder {
   // The sidecar's resource path for a map at mapPath ("Levels/Hell/1" -> "Levels/Hell/1.events").
   static std::string EventsPath(const std::string& mapPath);
 
+  // A map property's value as a template field takes it: colours as RGBA arrays, vectors
+  // and arrays written as JSON text in a string property as JSON.
+  static nlohmann::json PropertyJson(const engine::TiledProperty& p);
+
   // Makes Resources::Load<Prefab> read ".tmj" maps as well as ".json" templates.
   static void Install();
 };

@@ -49,30 +49,6 @@ std::string List(const std::vector<Placed>& items) {
   return s;
 }
 
-// A property's value as the level loader hands it to a template field.
-Json PropertyJson(const engine::TiledProperty& p) {
-  switch (p.type) {
-    case engine::TiledPropertyType::Bool:
-      return std::get<bool>(p.value);
-    case engine::TiledPropertyType::Int:
-    case engine::TiledPropertyType::Object:
-      return std::get<int>(p.value);
-    case engine::TiledPropertyType::Float:
-      return std::get<double>(p.value);
-    case engine::TiledPropertyType::Color: {
-      engine::Color32 c = std::get<engine::Color32>(p.value);
-      return Json::array({c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0});
-    }
-    default:
-      break;
-  }
-  const std::string& s = std::get<std::string>(p.value);
-  if (!s.empty() && s.front() == '[') {
-    Json j = Json::parse(s, nullptr, false);
-    if (!j.is_discarded()) return j;
-  }
-  return s;
-}
 
 bool NamesGround(const engine::TiledProperties& properties) {
   const engine::TiledProperty* p = properties.Find("layer");
@@ -195,7 +171,7 @@ void MapRun::CheckObject(const Placed& p) {
     }
     Json& c = overrides[type];
     c["type"] = type;
-    c[prop.name.substr(dot + 1)] = PropertyJson(prop);
+    c[prop.name.substr(dot + 1)] = LevelMapBuilder::PropertyJson(prop);
   }
   Json node = {{"template", path}};
   if (!overrides.empty()) {
