@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale relative to the parent, and the hierarchy itself.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -10,13 +11,22 @@ namespace engine {
 class Transform final : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++localStamp_;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    ++localStamp_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++localStamp_;
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
@@ -26,7 +36,7 @@ class Transform final : public Component {
   Vector3 lossyScale() const;
 
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
   void Translate(Vector3 d) { SetPosition(position() + d); }
@@ -49,6 +59,20 @@ class Transform final : public Component {
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
+
+  // The world matrix is asked for far more often than anything moves (every collider,
+  // renderer bound and ray each frame), so it is kept until this node's local placement,
+  // its parent or the parent's own world matrix changes. Stamps are unique per computed
+  // matrix, so a parent recomputed since shows as a new stamp.
+  void Refresh() const;
+  uint64_t localStamp_ = 1;
+  mutable uint64_t cachedLocalStamp_ = 0;
+  mutable uint64_t worldStamp_ = 0;
+  mutable uint64_t cachedParentStamp_ = 0;
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable Matrix4x4 world_;
+  mutable Matrix4x4 inverse_;
+  mutable bool inverseValid_ = false;
 };
 
 }  // namespace engine

@@ -13,10 +13,38 @@ Transform* Transform::parent() const {
   return p ? p->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+namespace {
+uint64_t nextWorldStamp = 0;
+}  // namespace
+
+void Transform::Refresh() const {
+  const Transform* p = parent();
+  if (p) p->Refresh();
+  const uint64_t parentStamp = p ? p->worldStamp_ : 0;
+  if (worldStamp_ != 0 && cachedLocalStamp_ == localStamp_ && cachedParent_ == p &&
+      cachedParentStamp_ == parentStamp)
+    return;
   Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  Transform* p = parent();
-  return p ? p->localToWorldMatrix() * local : local;
+  world_ = p ? p->world_ * local : local;
+  inverseValid_ = false;
+  worldStamp_ = ++nextWorldStamp;
+  cachedLocalStamp_ = localStamp_;
+  cachedParent_ = p;
+  cachedParentStamp_ = parentStamp;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  Refresh();
+  return world_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  Refresh();
+  if (!inverseValid_) {
+    inverse_ = world_.Inverse();
+    inverseValid_ = true;
+  }
+  return inverse_;
 }
 
 Vector3 Transform::position() const {
@@ -27,6 +55,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 v) {
   Transform* p = parent();
   localPosition_ = p ? p->worldToLocalMatrix().MultiplyPoint(v) : v;
+  ++localStamp_;
 }
 
 Quaternion Transform::rotation() const {
@@ -37,6 +66,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion q) {
   Transform* p = parent();
   localRotation_ = p ? p->rotation().Inverse() * q : q;
+  ++localStamp_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -85,6 +115,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ps = np ? newParent->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    ++localStamp_;
   }
   if (World::Get().buildDepth == 0) {
     Scene* s = g->scene();

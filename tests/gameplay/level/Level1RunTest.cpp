@@ -37,8 +37,9 @@ TEST(Level1Run, TheStoredTrackFinishesItAndAReplayGivesTheSameRunLog) {
     EXPECT_EQ(first.events[i].what, second.events[i].what) << i;
     // Loading may take a frame less once its assets are cached; the run itself, from
     // the start tap on, must repeat exactly.
-    if (first.events[i].time >= 0)
+    if (first.events[i].time >= 0) {
       EXPECT_DOUBLE_EQ(first.events[i].time, second.events[i].time) << first.events[i].what;
+    }
   }
   EXPECT_DOUBLE_EQ(first.seconds, second.seconds);
 }
@@ -75,7 +76,9 @@ TEST(Level1Run, ADeathAfterACheckpointRestartsThereWithTheMusicAtItsTime) {
   // Checkpoints ahead of the runner are back to not passed; the one it stands at is kept.
   for (Checkpoint* c : engine::FindObjectsOfType<Checkpoint>()) {
     float cx = c->transform()->position().x;
-    if (cx > x + 0.5f) EXPECT_FALSE(c->activated) << cx;
+    if (cx > x + 0.5f) {
+      EXPECT_FALSE(c->activated) << cx;
+    }
   }
 }
 
