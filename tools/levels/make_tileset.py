@@ -9,6 +9,11 @@
   6 pillar   a background pillar segment (decoration)
   7 ember    a sparse scatter of embers (decoration)
   8 skull    a small decorative skull on rock (decoration)
+  9 ceiling  the underside of a ceiling: the glowing rim faces down (reversed-gravity runs)
+ 10 hang     a block hanging from a ceiling, its lit edge at the bottom
+ 11 chain    a hanging chain link (decoration)
+ 12 bones    a scatter of bones at the foot of a wall (decoration)
+Tiles 1 to 8 keep their ids; new tiles go on in reading order.
 Run from anywhere; only the standard library is used.
 """
 import math
@@ -92,9 +97,39 @@ def skull(x, y):
     return rock(x, y)
 
 
+def flipped(f):
+    return lambda x, y: f(x, T - y)
+
+
+def chain(x, y):
+    # Oval links alternating face-on and edge-on; the rim light comes from below (lava).
+    ly = y % 16
+    if (y // 16) % 2 == 0:
+        d = math.hypot((x - 16) / 5, (ly - 8) / 7)
+        if 0.62 < d < 1.0:
+            return mix((120, 90, 90, 255), (230, 150, 90, 255), ly / 16)
+    elif abs(x - 16) < 1.6:
+        return mix((90, 64, 70, 255), (210, 130, 80, 255), ly / 16)
+    return None
+
+
+def bones(x, y):
+    for (ax, ay, bx, by) in ((4, 26, 20, 21), (12, 29, 28, 25), (22, 27, 30, 30)):
+        # Distance to the bone's shaft, with knobbed ends.
+        vx, vy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy)))
+        d = math.hypot(x - ax - t * vx, y - ay - t * vy)
+        knob = min(math.hypot(x - ax, y - ay), math.hypot(x - bx, y - by))
+        if d < 1.4 or knob < 2.2:
+            edge = d > 0.9 and knob > 1.6
+            return (150, 136, 120, 255) if edge else (236, 226, 204, 255)
+    return None
+
+
 def main():
-    c = Canvas(4 * T, 2 * T)
-    tiles = [crust, rock, block(False), block(True), glow, pillar, ember, skull]
+    c = Canvas(4 * T, 3 * T)
+    tiles = [crust, rock, block(False), block(True), glow, pillar, ember, skull,
+             flipped(crust), flipped(block(True)), chain, bones]
     for i, f in enumerate(tiles):
         ox, oy = (i % 4) * T, (i // 4) * T
         c.paint(ox, oy, ox + T, oy + T, lambda x, y, f=f, ox=ox, oy=oy: f(x - ox, y - oy))
