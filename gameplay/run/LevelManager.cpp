@@ -9,10 +9,15 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
+#include "gameplay/camera/CameraMovement.h"
 #include "gameplay/hardmode/GamePlusController.h"
+#include "gameplay/level/SceneLoader.h"
 #include "gameplay/music/EventsSystem.h"
 #include "gameplay/music/MusicEvents.h"
 #include "gameplay/music/MusicManager.h"
+#include "gameplay/objects/Finish.h"
+#include "gameplay/objects/FlyingStarsController.h"
+#include "gameplay/objects/GoldStar.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/progress/LevelsController.h"
 #include "gameplay/run/ProgressBar.h"
@@ -28,28 +33,6 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/core/Recycler.h"
-// Level objects and the follow camera are built beside the run; until each lands the
-// run does without it (no star indexing, no trail, no camera move on replay).
-#if __has_include("gameplay/objects/Finish.h")
-#include "gameplay/objects/Finish.h"
-#define RR_HAS_FINISH 1
-#endif
-#if __has_include("gameplay/objects/GoldStar.h")
-#include "gameplay/objects/GoldStar.h"
-#define RR_HAS_GOLDSTAR 1
-#endif
-#if __has_include("gameplay/objects/FlyingStarsController.h")
-#include "gameplay/objects/FlyingStarsController.h"
-#define RR_HAS_STAR_TRAIL 1
-#endif
-#if __has_include("gameplay/level/SceneLoader.h")
-#include "gameplay/level/SceneLoader.h"
-#define RR_HAS_SCENE_LOADER 1
-#endif
-#if __has_include("gameplay/camera/CameraMovement.h")
-#include "gameplay/camera/CameraMovement.h"
-#define RR_HAS_CAMERA_MOVEMENT 1
-#endif
 
 using engine::Vector3;
 
@@ -88,11 +71,9 @@ engine::RegisterComponent<LevelManager> reg("LevelManager", [](engine::FieldTabl
       .Field("EndColor", &LevelManager::EndColor);
 });
 
-#ifdef RR_HAS_FINISH
 void OnFinishAppear() {
   LevelManager::OnGameFinished();
 }
-#endif
 
 engine::GameObject* FindTagged(engine::Transform* t, const char* tag) {
   if (t->gameObject()->CompareTag(tag)) return t->gameObject();
@@ -141,9 +122,7 @@ int LevelManager::Attempts() {
 void LevelManager::Awake() {
   Instance = this;
   _stars.clear();
-#ifdef RR_HAS_FINISH
   Finish::Appear.Add(&OnFinishAppear);
-#endif
   _startPoint = TaggedPosition(transform(), "PlayerStart");
   _endPoint = TaggedPosition(transform(), "Finish");
   if (!MusicManager::IsInit) InstantiateMusicManager();
@@ -163,9 +142,7 @@ void LevelManager::OnDisable() {
 }
 
 void LevelManager::OnDestroy() {
-#ifdef RR_HAS_FINISH
   Finish::Appear.Remove(&OnFinishAppear);
-#endif
   if (Instance == this) Instance.Reset();
 }
 
@@ -206,19 +183,15 @@ void LevelManager::Init(PlayerController* player, int levelIndex) {
 
   if (Player) Player->Init();
   MusicManager::ChangeTimeMusic(0, Instance ? Instance->soundTrack : nullptr);
-#ifdef RR_HAS_STAR_TRAIL
   _starsContainer = Tarnwick::UI::Recycler::Get<FlyingStarsController>();
-#endif
   GamePage::ChangeCharacterPopupEnable(false);
 
   OnLoaded.Raise();
 
-#ifdef RR_HAS_GOLDSTAR
   StableOrderByX(_stars,
                  [](const engine::Handle<GoldStar>& s) { return s ? s->transform()->position().x : 0.0f; });
   for (size_t i = 0; i < _stars.size(); ++i)
     if (GoldStar* s = _stars[i].Get()) s->SetIndex(static_cast<int>(i));
-#endif
 
   AnalyticsEvents::LevelLoaded(levelIndex);
   if (!Tutorial::IsOver()) Analytics::SetTutorialStep(2);
@@ -252,11 +225,7 @@ void LevelManager::PreDeath() {
 }
 
 void LevelManager::SetStarTrailActive(bool active) {
-#ifdef RR_HAS_STAR_TRAIL
   if (FlyingStarsController* trail = _starsContainer.Get()) trail->gameObject()->SetActive(active);
-#else
-  (void)active;
-#endif
 }
 
 void LevelManager::PlayerDead() {
@@ -331,13 +300,11 @@ void LevelManager::Replay() {
     RestartLevel(false);
     if (TemporarySaver) TemporarySaver->SetCoins(0);
     if (Tutorial::IsOver()) {
-#ifdef RR_HAS_CAMERA_MOVEMENT
       if (::CameraMovement* follow = CameraMovement.Get()) {
         follow->SetEnabled(false);
         const Vector3 at = follow->CalculatePosition();
         follow->transform()->SetPosition({at.x - 7.5f, 0, at.z});
       }
-#endif
       GamePage::ChangeCharacterPopupEnable(true);
     }
   };
@@ -369,9 +336,7 @@ void LevelManager::OnGameFinished() {
 void LevelManager::CloseGame() {
   if (!IsInitialized) return;
   ClearSkulls();
-#ifdef RR_HAS_STAR_TRAIL
   if (FlyingStarsController* trail = _starsContainer.Get()) Tarnwick::UI::Recycler::Release(trail);
-#endif
   _starsContainer.Reset();
   IsInitialized = false;
   _isGameStarted = false;
@@ -382,17 +347,9 @@ void LevelManager::CloseGame() {
 
 void LevelManager::OpenLevel(int index) {
   CloseStart.Raise();
-#ifdef RR_HAS_SCENE_LOADER
   SceneLoader::Load(index, true, nullptr);
-#else
-  engine::Log::Error(engine::Str("[LevelManager] No level loader to open level ", index));
-#endif
 }
 
 void LevelManager::AddStar(GoldStar* star) {
-#ifdef RR_HAS_GOLDSTAR
   _stars.emplace_back(star);
-#else
-  (void)star;
-#endif
 }

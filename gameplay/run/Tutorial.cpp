@@ -4,14 +4,10 @@
 #include "core/PrefsSerializer.h"
 #include "engine/Camera.h"
 #include "gameplay/camera/LayerHelper.h"
+#include "gameplay/hints/HandAnimation.h"
 #include "ui/core/CameraManager.h"
 #include "ui/core/Recycler.h"
 #include "ui/core/UICamera.h"
-// The pointing hand is built with the tutorial hints; until it lands ShowHand does nothing.
-#if __has_include("gameplay/hints/HandAnimation.h")
-#include "gameplay/hints/HandAnimation.h"
-#define RR_HAS_HAND 1
-#endif
 
 bool Tutorial::IsCutscene = false;
 bool Tutorial::_loaded = false;
@@ -104,7 +100,6 @@ void Tutorial::ReleaseLayer(engine::GameObject* gameObject) {
 }
 
 void Tutorial::ShowHand(engine::Transform* objectTranform, engine::Vector3 offset) {
-#ifdef RR_HAS_HAND
   if (!objectTranform) return;
   if (!_hand) _hand = Tarnwick::UI::Recycler::Get<HandAnimation>();
   HandAnimation* hand = _hand.Get();
@@ -113,15 +108,9 @@ void Tutorial::ShowHand(engine::Transform* objectTranform, engine::Vector3 offse
   hand->transform()->SetLocalPosition(offset);
   Objects::SetLayerRecursive(hand->gameObject(), objectTranform->gameObject()->layer());
   hand->Play();
-#else
-  (void)objectTranform;
-  (void)offset;
-#endif
 }
 
 void Tutorial::HideHand() {
-#ifdef RR_HAS_HAND
   if (HandAnimation* hand = _hand.Get()) Tarnwick::UI::Recycler::Release(hand);
-#endif
   _hand.Reset();
 }
