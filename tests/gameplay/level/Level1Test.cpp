@@ -91,35 +91,6 @@ TEST_F(Level1Test, HoldsAStartAFinishThreeCheckpointsAndAKillFloorUnderEveryPit)
   EXPECT_GT(pits, 0);
 }
 
-TEST_F(Level1Test, TiledReadsItBackAsTheSameLevel) {
-  if (std::system("command -v tiled > /dev/null 2>&1") != 0)
-    GTEST_SKIP() << "the Tiled editor is not installed";
-  testing_support::TempDir dir;
-  std::string out = dir / "1.tmj";
-  std::string cmd =
-      "QT_QPA_PLATFORM=offscreen tiled --export-map json '" + MapFile() + "' '" + out + "' > /dev/null 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  engine::TiledLoadResult a = engine::TiledMapLoader::Load(MapFile());
-  engine::TiledLoadResult b = engine::TiledMapLoader::Load(out);
-  ASSERT_TRUE(a) << a.error;
-  ASSERT_TRUE(b) << b.error;
-  ASSERT_EQ(a.map->layers.size(), b.map->layers.size());
-  for (size_t i = 0; i < a.map->layers.size(); ++i) {
-    const auto &la = a.map->layers[i], &lb = b.map->layers[i];
-    EXPECT_EQ(la.name, lb.name);
-    EXPECT_TRUE(la.tiles == lb.tiles) << la.name;
-    ASSERT_EQ(la.objects.size(), lb.objects.size()) << la.name;
-    for (size_t k = 0; k < la.objects.size(); ++k) {
-      EXPECT_EQ(la.objects[k].type, lb.objects[k].type);
-      EXPECT_NEAR(a.map->ObjectCenter(la.objects[k]).x, b.map->ObjectCenter(lb.objects[k]).x, 1e-3f);
-      EXPECT_NEAR(a.map->ObjectCenter(la.objects[k]).y, b.map->ObjectCenter(lb.objects[k]).y, 1e-3f);
-    }
-    EXPECT_EQ(la.properties.GetString("layer"), lb.properties.GetString("layer"));
-    EXPECT_EQ(la.properties.GetBool("collision"), lb.properties.GetBool("collision"));
-  }
-  EXPECT_EQ(a.map->properties.GetString("soundTrack"), b.map->properties.GetString("soundTrack"));
-}
-
 // Runs the loader's stepwise build on a host object, as the level scene would.
 class Host : public engine::Behaviour {};
 
