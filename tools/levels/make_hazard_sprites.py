@@ -24,21 +24,17 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from pngwrite import Canvas, mix  # noqa: E402
+# A loose floor tile is drawn from the ground's own rock and crust colours.
+from make_tileset import CRUST, CRUST_L, ROCK, ROCK_D, ROCK_L, noise, rock  # noqa: E402,F401
 
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Sprites')
 
 OUTLINE = (34, 18, 30, 255)
 IRON, IRON_L, IRON_D = (96, 78, 92, 255), (150, 128, 140, 255), (58, 44, 58, 255)
 BONE, BONE_D = (240, 230, 205, 255), (190, 172, 150, 255)
-ROCK, ROCK_D, ROCK_L = (58, 34, 44, 255), (40, 22, 32, 255), (84, 50, 60, 255)
-CRUST, CRUST_L = (230, 92, 40, 255), (255, 190, 90, 255)
 STONE, STONE_L, STONE_D = (104, 66, 78, 255), (150, 100, 104, 255), (62, 36, 50, 255)
 GOLD = (255, 206, 90, 255)
 LAVA, LAVA_L, LAVA_D = (255, 110, 30, 255), (255, 225, 130, 255), (190, 40, 24, 255)
-
-
-def noise(x, y):
-    return (math.sin(x * 12.9898 + y * 78.233) * 43758.5453) % 1.0
 
 
 def tri_dist(x, y, cx, top, half, base):
@@ -110,14 +106,6 @@ def chain(x, y):
     if 6 <= x <= 10:
         return OUTLINE if x in (6, 10) or x < 6.5 or x > 9.5 else IRON_D
     return None
-
-
-def rock(x, y):
-    n = noise(int(x / 4), int(y / 4))
-    c = mix(ROCK, ROCK_L, 0.25 * n)
-    if abs((x * 0.6 + y) % 16 - 8) < 0.5 and n > 0.6:
-        c = ROCK_D
-    return c
 
 
 def falling_tile(x, y):
