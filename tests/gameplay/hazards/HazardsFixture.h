@@ -21,25 +21,16 @@
 #include "gameplay/camera/LayerHelper.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
+#include "support/AsciiGround.h"
 #include "support/TestSupport.h"
 
 namespace hazards_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Rows top to bottom; '#' is solid. Cell (column, row) covers x in [column, column + 1)
-// and y in [rows - 1 - row, rows - row), so the top of a full column is at y = rows.
+// Ground drawn as text (see BuildAsciiGround), on the ground layer.
 inline engine::GameObject* BuildGround(const std::vector<std::string>& rows) {
-  int h = static_cast<int>(rows.size()), w = 0;
-  for (auto& r : rows) w = std::max(w, static_cast<int>(r.size()));
-  auto loops = engine::CollisionOutlines::Build(w, h, [&](int c, int r) {
-    return c < static_cast<int>(rows[static_cast<size_t>(r)].size()) &&
-           rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#';
-  });
-  engine::GameObject* g = engine::GameObject::Create("Ground");
-  g->SetLayer(LayerHelper::Ground);
-  g->AddComponent<engine::ChainCollider2D>()->SetOutlines(loops);
-  return g;
+  return testing_support::BuildAsciiGround(rows, LayerHelper::Ground);
 }
 
 // Two tiles of ground, top at y = 2, with pits ('.') at the given columns.

@@ -18,24 +18,15 @@
 #include "gameplay/camera/LayerHelper.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
+#include "support/AsciiGround.h"
 #include "support/TestSupport.h"
 
 namespace runner_test {
 
-// Rows top to bottom; '#' is a solid tile. Cell (column, row) covers x in [column, column + 1)
-// and y in [rows - 1 - row, rows - row).
+// Ground drawn as text (see BuildAsciiGround).
 inline engine::GameObject* BuildGround(const std::vector<std::string>& rows,
                                        int layer = LayerHelper::Ground) {
-  int h = static_cast<int>(rows.size()), w = 0;
-  for (auto& r : rows) w = std::max(w, static_cast<int>(r.size()));
-  auto loops = engine::CollisionOutlines::Build(w, h, [&](int c, int r) {
-    return c < static_cast<int>(rows[static_cast<size_t>(r)].size()) &&
-           rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#';
-  });
-  engine::GameObject* g = engine::GameObject::Create("Ground");
-  g->SetLayer(layer);
-  g->AddComponent<engine::ChainCollider2D>()->SetOutlines(loops);
-  return g;
+  return testing_support::BuildAsciiGround(rows, layer);
 }
 
 // n columns of flat ground, `depth` tiles thick, whose top is at y = depth.
