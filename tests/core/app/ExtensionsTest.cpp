@@ -6,6 +6,7 @@
 #include "core/Extensions/TransformExtention.h"
 #include "engine/Collider2D.h"
 #include "engine/Renderer.h"
+#include "support/MathExpect.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -14,11 +15,7 @@ using namespace Tarnwick::Extensions;
 using engine::GameObject;
 using engine::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-3);
-  EXPECT_NEAR(a.y, b.y, 1e-3);
-  EXPECT_NEAR(a.z, b.z, 1e-3);
-}
+using testing_support::ExpectNear;
 
 class ExtensionsTest : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "support/MathExpect.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -11,11 +12,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-5f);
-  EXPECT_NEAR(a.y, b.y, 1e-5f);
-  EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using testing_support::ExpectNear;
 
 class TransformTest : public ::testing::Test {
  protected:

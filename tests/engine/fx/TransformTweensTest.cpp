@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "support/MathExpect.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -27,11 +28,7 @@ class TransformTweensTest : public ::testing::Test {
   testing_support::HeadlessApp app;
 };
 
-void ExpectNear(Vector3 got, Vector3 want) {
-  EXPECT_NEAR(got.x, want.x, 1e-4f);
-  EXPECT_NEAR(got.y, want.y, 1e-4f);
-  EXPECT_NEAR(got.z, want.z, 1e-4f);
-}
+using testing_support::ExpectNear;
 
 TEST_F(TransformTweensTest, ShortcutsDriveTheirPropertyAndAxis) {
   auto* parent = engine::GameObject::Create("Parent");

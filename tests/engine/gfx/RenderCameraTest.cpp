@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/RenderCamera.h"
+#include "support/MathExpect.h"
 
 using engine::Vector3;
 using engine::gfx::PixelRect;
@@ -8,11 +9,7 @@ using engine::gfx::RenderCamera;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-5f);
-  EXPECT_NEAR(a.y, b.y, 1e-5f);
-  EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using testing_support::ExpectNear;
 
 TEST(RenderCameraTest, OrthographicViewMapsTheVisibleBoxOntoClipSpace) {
   RenderCamera cam;
