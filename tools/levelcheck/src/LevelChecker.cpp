@@ -55,7 +55,7 @@ bool NamesGround(const engine::TiledProperties& properties) {
   if (!p) return false;
   if (p->type == engine::TiledPropertyType::Int) return std::get<int>(p->value) == LayerHelper::Ground;
   if (p->type == engine::TiledPropertyType::String)
-    return TemplateInspector::LayerOf(std::get<std::string>(p->value)) == LayerHelper::Ground;
+    return TemplateExpander::LayerOf(std::get<std::string>(p->value)) == LayerHelper::Ground;
   return false;
 }
 
@@ -78,7 +78,7 @@ std::string ProbeTemplate(const Json& node, const std::string& file) {
 
 class MapRun {
  public:
-  MapRun(const std::string& name, const engine::TiledMap& map, TemplateInspector& templates)
+  MapRun(const std::string& name, const engine::TiledMap& map, TemplateExpander& templates)
       : name_(name), map_(map), templates_(templates) {}
 
   std::vector<Problem> Run(const std::string& mapFile);
@@ -99,7 +99,7 @@ class MapRun {
 
   std::string name_;
   const engine::TiledMap& map_;
-  TemplateInspector& templates_;
+  TemplateExpander& templates_;
   std::vector<Placed> all_;
   std::map<std::string, std::vector<Placed>> byClass_;
   std::vector<KillBox> killers_;
@@ -163,7 +163,7 @@ void MapRun::CheckObject(const Placed& p) {
       continue;
     }
     const std::string type = prop.name.substr(0, dot);
-    if (!TemplateInspector::RootHasComponent(*expanded, type)) {
+    if (!TemplateExpander::RootHasComponent(*expanded, type)) {
       Report(Describe(p) + ": property '" + prop.name + "' sets a " + type + ", which template '" + path +
                  "' does not carry",
              o.id);
@@ -187,9 +187,9 @@ void MapRun::CheckObject(const Placed& p) {
 
   Json placed;
   if (!templates_.ExpandNode(node, placed, error)) return;
-  for (const std::string& at : TemplateInspector::GroundTriggers(placed))
+  for (const std::string& at : TemplateExpander::GroundTriggers(placed))
     groundTriggers_[o.type + "|" + at].push_back(p);
-  const bool triggers = TemplateInspector::HasTrigger(placed);
+  const bool triggers = TemplateExpander::HasTrigger(placed);
   if (triggers && NamesGround(p.layer->properties))
     Report(Describe(p) + ": its object layer '" + p.layer->name +
                "' is on the Ground layer, and its template carries triggers",
@@ -199,7 +199,7 @@ void MapRun::CheckObject(const Placed& p) {
 
   if (o.type == "Killer") {
     engine::Vector2 offset, size;
-    if (TemplateInspector::RootBox(placed, offset, size)) {
+    if (TemplateExpander::RootBox(placed, offset, size)) {
       // A sized rectangle sizes the box, as the level load does.
       if (o.shape == engine::TiledObjectShape::Rectangle && o.width > 0 && o.height > 0 &&
           !o.properties.Has("BoxCollider2D.size"))

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelcheck/src/TemplateInspector.h"
+#include "tools/levelcheck/src/TemplateExpander.h"
 
 namespace levelcheck {
 
@@ -36,7 +36,7 @@ class LevelChecker {
   std::vector<Problem> Check(const std::string& mapFile);
 
  private:
-  TemplateInspector templates_;
+  TemplateExpander templates_;
 };
 
 }  // namespace levelcheck

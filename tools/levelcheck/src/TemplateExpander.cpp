@@ -1,4 +1,4 @@
-#include "tools/levelcheck/src/TemplateInspector.h"
+#include "tools/levelcheck/src/TemplateExpander.h"
 
 #include <cmath>
 
@@ -49,7 +49,7 @@ bool ReadFloats(const Json& j, float* out, size_t count) {
 
 }  // namespace
 
-int TemplateInspector::LayerOf(const Json& value) {
+int TemplateExpander::LayerOf(const Json& value) {
   if (value.is_number_integer()) return value.get<int>();
   if (!value.is_string()) return -1;
   const std::string name = value.get<std::string>();
@@ -58,7 +58,7 @@ int TemplateInspector::LayerOf(const Json& value) {
   return engine::LayerMask::NameToLayer(name);
 }
 
-bool TemplateInspector::Load(const std::string& path, Json& out, std::string& error, int depth) {
+bool TemplateExpander::Load(const std::string& path, Json& out, std::string& error, int depth) {
   if (auto it = expanded_.find(path); it != expanded_.end()) {
     out = it->second;
     return true;
@@ -86,7 +86,7 @@ bool TemplateInspector::Load(const std::string& path, Json& out, std::string& er
   return true;
 }
 
-bool TemplateInspector::Expand(const Json& node, Json& out, std::string& error, int depth) {
+bool TemplateExpander::Expand(const Json& node, Json& out, std::string& error, int depth) {
   if (!node.is_object()) {
     error = "a node must be an object";
     return false;
@@ -138,13 +138,13 @@ bool TemplateInspector::Expand(const Json& node, Json& out, std::string& error, 
   return true;
 }
 
-const Json* TemplateInspector::Expanded(const std::string& path, std::string& error) {
+const Json* TemplateExpander::Expanded(const std::string& path, std::string& error) {
   Json out;
   if (!Load(path, out, error, 0)) return nullptr;
   return &expanded_[path];
 }
 
-std::vector<std::string> TemplateInspector::GroundTriggers(const Json& expanded) {
+std::vector<std::string> TemplateExpander::GroundTriggers(const Json& expanded) {
   std::vector<std::string> found;
   Walk(expanded, expanded.value("name", "GameObject"), [&](const Json& node, const std::string& path) {
     if (node.contains("layer") && LayerOf(node["layer"]) == LayerHelper::Ground && CarriesTrigger(node))
@@ -153,20 +153,20 @@ std::vector<std::string> TemplateInspector::GroundTriggers(const Json& expanded)
   return found;
 }
 
-bool TemplateInspector::HasTrigger(const Json& expanded) {
+bool TemplateExpander::HasTrigger(const Json& expanded) {
   bool any = false;
   Walk(expanded, "", [&](const Json& node, const std::string&) { any |= CarriesTrigger(node); });
   return any;
 }
 
-bool TemplateInspector::RootHasComponent(const Json& expanded, const std::string& type) {
+bool TemplateExpander::RootHasComponent(const Json& expanded, const std::string& type) {
   if (!expanded.contains("components") || !expanded["components"].is_array()) return false;
   for (const Json& c : expanded["components"])
     if (c.is_object() && c.value("type", "") == type) return true;
   return false;
 }
 
-bool TemplateInspector::RootBox(const Json& expanded, engine::Vector2& offset, engine::Vector2& size) {
+bool TemplateExpander::RootBox(const Json& expanded, engine::Vector2& offset, engine::Vector2& size) {
   if (!expanded.contains("components") || !expanded["components"].is_array()) return false;
   for (const Json& c : expanded["components"]) {
     if (!c.is_object() || c.value("type", "") != "BoxCollider2D") continue;

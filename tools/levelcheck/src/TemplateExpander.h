@@ -11,7 +11,7 @@
 
 namespace levelcheck {
 
-class TemplateInspector {
+class TemplateExpander {
  public:
   // The expanded template at a resource path ("Prefabs/Coin") under the engine's resource
   // root; null with a message in error when it is missing or does not read.

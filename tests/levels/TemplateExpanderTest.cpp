@@ -6,28 +6,28 @@
 
 #include "support/TestSupport.h"
 #include "tools/levelcheck/src/LevelChecker.h"
-#include "tools/levelcheck/src/TemplateInspector.h"
+#include "tools/levelcheck/src/TemplateExpander.h"
 
 namespace {
 
 using Json = nlohmann::json;
-using levelcheck::TemplateInspector;
+using levelcheck::TemplateExpander;
 
-class TemplateInspectorTest : public ::testing::Test {
+class TemplateExpanderTest : public ::testing::Test {
  protected:
   void SetUp() override { levelcheck::LevelChecker::PrepareEngine(RR_ASSETS_DIR); }
 
   std::vector<std::string> GroundTriggers(const char* node) {
     Json expanded;
     std::string error;
-    EXPECT_TRUE(inspector_.ExpandNode(Json::parse(node), expanded, error)) << error;
-    return TemplateInspector::GroundTriggers(expanded);
+    EXPECT_TRUE(expander_.ExpandNode(Json::parse(node), expanded, error)) << error;
+    return TemplateExpander::GroundTriggers(expanded);
   }
 
-  TemplateInspector inspector_;
+  TemplateExpander expander_;
 };
 
-TEST_F(TemplateInspectorTest, FindsGroundTriggersAtAnyDepth) {
+TEST_F(TemplateExpanderTest, FindsGroundTriggersAtAnyDepth) {
   struct Case {
     const char* node;
     std::vector<std::string> found;
@@ -51,32 +51,32 @@ TEST_F(TemplateInspectorTest, FindsGroundTriggersAtAnyDepth) {
   for (const Case& c : cases) EXPECT_EQ(GroundTriggers(c.node), c.found) << c.node;
 }
 
-TEST_F(TemplateInspectorTest, AMissingNestedTemplateIsAnError) {
+TEST_F(TemplateExpanderTest, AMissingNestedTemplateIsAnError) {
   testing_support::LogCapture quiet;
   Json expanded;
   std::string error;
-  EXPECT_FALSE(inspector_.ExpandNode(Json::parse(R"({"children": [{"template": "Prefabs/Nowhere"}]})"),
+  EXPECT_FALSE(expander_.ExpandNode(Json::parse(R"({"children": [{"template": "Prefabs/Nowhere"}]})"),
                                      expanded, error));
   EXPECT_EQ(error, "no template 'Prefabs/Nowhere'");
-  EXPECT_EQ(inspector_.Expanded("Prefabs/Nowhere", error), nullptr) << "a failure is remembered, not retried";
+  EXPECT_EQ(expander_.Expanded("Prefabs/Nowhere", error), nullptr) << "a failure is remembered, not retried";
 }
 
-TEST_F(TemplateInspectorTest, RootBoxHasTheTemplatesSizeAndOffset) {
+TEST_F(TemplateExpanderTest, RootBoxHasTheTemplatesSizeAndOffset) {
   std::string error;
-  const Json* killer = inspector_.Expanded("Prefabs/Killer", error);
+  const Json* killer = expander_.Expanded("Prefabs/Killer", error);
   ASSERT_TRUE(killer) << error;
   engine::Vector2 offset, size;
-  ASSERT_TRUE(TemplateInspector::RootBox(*killer, offset, size));
+  ASSERT_TRUE(TemplateExpander::RootBox(*killer, offset, size));
   EXPECT_GT(size.x, 0);
   EXPECT_GT(size.y, 0);
   Json scaled = Json::parse(R"({"scale": [2, 3, 1], "components": [
       {"type": "BoxCollider2D", "size": [1, 2], "offset": [0.5, 1]}]})");
-  ASSERT_TRUE(TemplateInspector::RootBox(scaled, offset, size));
+  ASSERT_TRUE(TemplateExpander::RootBox(scaled, offset, size));
   EXPECT_EQ(size.x, 2);
   EXPECT_EQ(size.y, 6);
   EXPECT_EQ(offset.x, 1);
   EXPECT_EQ(offset.y, 3);
-  EXPECT_FALSE(TemplateInspector::RootBox(Json::parse(R"({"components": []})"), offset, size));
+  EXPECT_FALSE(TemplateExpander::RootBox(Json::parse(R"({"components": []})"), offset, size));
 }
 
 }  // namespace
