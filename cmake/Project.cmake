@@ -41,7 +41,9 @@ endfunction()
 # rr_test(name [DEPS ...]): one GoogleTest program of every .cpp in the calling folder;
 # each test runs in its own process, so statics start fresh.
 function(rr_test name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  # TIMEOUT: seconds for each test of the program, where the default (scripts/test) is too
+  # short — whole levels played under the sanitizers.
+  cmake_parse_arguments(A "" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -57,8 +59,12 @@ function(rr_test name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} ${extra} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RR_ASSETS_DIR="${RR_ASSETS_DIR}"
     RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  set(timeout)
+  if(A_TIMEOUT)
+    set(timeout TIMEOUT ${A_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "RR_ASSETS_DIR=${RR_ASSETS_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    PROPERTIES ${timeout} ENVIRONMENT "RR_ASSETS_DIR=${RR_ASSETS_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # rr_fuzzer(name source DEPS ...): a libFuzzer target, only with -DFUZZ=ON under clang.
