@@ -1,5 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the Hell 2..10 scores and the music-event sidecars for levels 1..10."""
+"""Writes the scores of the Hell levels' soundtracks and their music events.
+
+  make_music.py [N...]           the scores assets/Music/Scores/Hell_<N>.json (default 2..10);
+                                 render them with `cmake --build build --target sounds`
+  make_music.py --events [N...]  the music events assets/Levels/Hell/<N>.events.json
+                                 (default 1..10), read against the maps: one-shot effects
+                                 are kept out of skate-board sections, so run it again
+                                 after moving a skate board
+"""
 import copy
 import json
 import os
@@ -623,17 +631,10 @@ def score(n):
     }
 
 
-def main():
-    levels = [int(a) for a in sys.argv[1:]] or list(range(2, 11))
-    for n in levels:
-        s = score(n)
-        with open(os.path.join(ROOT, 'Music', 'Scores', f'Hell_{n}.json'), 'w') as f:
-            json.dump(s, f, indent=2)
-            f.write('\n')
-
-
-if __name__ == '__main__':
-    main()
+def write_score(n):
+    with open(os.path.join(ROOT, 'Music', 'Scores', f'Hell_{n}.json'), 'w') as f:
+        json.dump(score(n), f, indent=2)
+        f.write('\n')
 
 
 # ---------------------------------------------------------------- music events
@@ -789,6 +790,17 @@ def write_events(n):
         f.write('\n')
 
 
-if __name__ == '__main__' and os.environ.get('EVENTS'):
-    for n in range(1, 11):
-        write_events(n)
+def main():
+    args = sys.argv[1:]
+    events = '--events' in args
+    levels = [int(a) for a in args if a != '--events']
+    if events:
+        for n in levels or range(1, 11):
+            write_events(n)
+    else:
+        for n in levels or range(2, 11):
+            write_score(n)
+
+
+if __name__ == '__main__':
+    main()
