@@ -82,6 +82,12 @@ const BadCase kBadCases[] = {
      "level.tmj: music events: music event 1 (sample 22050), action 0: no receiver answers \"Explode\""},
     {"EventsNotJson", [](Level& l) { l.rawEvents = "{\"events\": ["; }, "are not valid JSON"},
     // Templates and their fields.
+    // A sliding block finds the ground with a ray that stops at the first collider.
+    {"SlidingBlockOverAStar", [](Level& l) { l.Add("DangerousObject", 20, 1); },
+     "object 5 (GoldStar) at (20.0, 2.9) lies under the sliding block object 108 (DangerousObject) at "
+     "(20.0, 7.0)"},
+    {"SlidingBlockOverAKillFloor", [](Level& l) { l.Add("DangerousObject", 12.5f, 1); },
+     "object 2 \"KillFloor12\" (Killer) at (13.5, 0.5) lies under the sliding block"},
     {"UnknownClass", [](Level& l) { l.Add("Lantern", 5, 4); },
      "level.tmj: object 108 (Lantern) at (5.0, 4.0): no template 'Prefabs/Lantern'"},
     {"NoClass", [](Level& l) { l.Add("", 5, 4); }, "object 108 at (5.0, 4.0): has no class"},
@@ -133,6 +139,7 @@ std::ostream& operator<<(std::ostream& out, const GoodCase& c) {
 
 const GoodCase kGoodCases[] = {
     {"AsShipped", [](Level&) {}},
+    {"SlidingBlockOverBareGround", [](Level& l) { l.Add("DangerousObject", 23, 1); }},
     {"WithoutMusicEvents", [](Level& l) { l.events = nullptr; }},
     // The runner never reaches columns behind the start or past the finish.
     {"PitsOutsideTheRun",

@@ -1,5 +1,6 @@
 #include "tools/levelcheck/src/LevelChecker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -91,6 +92,7 @@ class MapRun {
   void CheckCounts();
   void CheckObject(const Placed& p);
   void CheckPits();
+  void CheckSlidingBlocks();
   void CheckSoundtrack(const std::string& mapFile);
   const Placed* Only(const std::string& type) const {
     auto it = byClass_.find(type);
@@ -243,6 +245,26 @@ void MapRun::CheckPits() {
            ", has no kill ceiling: no Ground tile in the top row, and no Killer rectangle reaches up to it");
 }
 
+// A sliding block measures its travel with a ray straight down that stops at whatever
+// collider it meets first, triggers included: anything placed under it would cut its
+// travel short, so only ground may lie below.
+void MapRun::CheckSlidingBlocks() {
+  auto blocks = byClass_.find("DangerousObject");
+  if (blocks == byClass_.end()) return;
+  for (const Placed& block : blocks->second) {
+    for (const Placed& other : all_) {
+      if (other.object == block.object || other.object->type == "PlayerStart") continue;
+      const engine::Vector2 size = map_.ObjectSize(*other.object);
+      const float half = std::max(std::fabs(size.x) / 2, 0.5f);
+      const float top = other.centre.y + std::fabs(size.y) / 2;
+      if (std::fabs(other.centre.x - block.centre.x) > half || top >= block.centre.y) continue;
+      Report(Describe(other) + " lies under the sliding block " + Describe(block) +
+                 ": the block's downward ray would stop on it instead of the ground",
+             block.object->id);
+    }
+  }
+}
+
 void MapRun::CheckSoundtrack(const std::string& mapFile) {
   Soundtrack track;
   std::string error;
@@ -286,6 +308,7 @@ std::vector<Problem> MapRun::Run(const std::string& mapFile) {
            placed.front().object->id);
   }
   CheckPits();
+  CheckSlidingBlocks();
   CheckSoundtrack(mapFile);
   return std::move(problems_);
 }
