@@ -5,21 +5,10 @@
 
 namespace engine {
 
-Vector2 TiledSprite::dimensions() const {
-  if (!dimensionsSet_)
-    if (const SpriteDefinition* d = CurrentSprite()) return d->size();
-  return dimensions_;
-}
-
-void TiledSprite::SetDimensions(Vector2 dimensions) {
-  dimensions_ = dimensions;
-  dimensionsSet_ = true;
-  MarkDirty();
-}
-
 void TiledSprite::Build(const render_detail::SpriteFrame& f, render_detail::QuadBuilder& out) const {
-  if (!render_detail::BuildTiled(f, dimensionsSet_ ? dimensions_ : f.size, render_detail::Flat(scale()), out))
-    Log::Error(Str("[TiledSprite] ", name(), ": ", dimensions_.x, "x", dimensions_.y,
+  const Vector2 box = BoxFor(f);
+  if (!render_detail::BuildTiled(f, box, render_detail::Flat(scale()), out))
+    Log::Error(Str("[TiledSprite] ", name(), ": ", box.x, "x", box.y,
                    " pixels need more tiles than one mesh holds; nothing drawn"));
 }
 
