@@ -4,14 +4,6 @@
 #include "engine/tiled/CollisionOutlines.h"
 
 namespace engine {
-namespace {
-std::vector<Vector2> Shifted(const std::vector<Vector2>& points, Vector2 offset) {
-  std::vector<Vector2> out(points);
-  for (Vector2& p : out) p += offset;
-  return out;
-}
-}  // namespace
-
 ChainCollider2D::ChainCollider2D() {
   detail::PhysicsWorld::Get();
 }
@@ -30,7 +22,7 @@ void ChainCollider2D::SetOutlines(const std::vector<OutlineLoop>& outlines) {
 
 void ChainCollider2D::GetShapes(std::vector<ColliderShape2D>& out) const {
   for (const auto& l : loops_)
-    if (l.size() >= 3) out.push_back({ColliderShape2D::Kind::Loop, Shifted(l, offset()), 0});
+    if (l.size() >= 3) out.push_back({ColliderShape2D::Kind::Loop, detail::Shifted(l, offset()), 0});
 }
 
 }  // namespace engine

@@ -5,14 +5,6 @@
 #include "PhysicsWorld.h"
 
 namespace engine {
-namespace {
-std::vector<Vector2> Shifted(const std::vector<Vector2>& points, Vector2 offset) {
-  std::vector<Vector2> out(points);
-  for (Vector2& p : out) p += offset;
-  return out;
-}
-}  // namespace
-
 EdgeCollider2D::EdgeCollider2D() {
   detail::PhysicsWorld::Get();
 }
@@ -29,7 +21,7 @@ void EdgeCollider2D::SetEdgeRadius(float radius) {
 
 void EdgeCollider2D::GetShapes(std::vector<ColliderShape2D>& out) const {
   if (points_.size() >= 2)
-    out.push_back({ColliderShape2D::Kind::Edges, Shifted(points_, offset()), edgeRadius_});
+    out.push_back({ColliderShape2D::Kind::Edges, detail::Shifted(points_, offset()), edgeRadius_});
 }
 
 }  // namespace engine

@@ -116,5 +116,12 @@ void PoseOf(const Transform& t, Vector3& position, float& angleRadians);
 // The collider's local-to-body map for a body posed at (position, angle).
 Affine2 ColliderToBody(const Collider2D& c, const GameObject* owner, Vector3 position, float angle);
 
+// A collider's outline points moved by its offset.
+inline std::vector<Vector2> Shifted(const std::vector<Vector2>& points, Vector2 offset) {
+  std::vector<Vector2> out(points);
+  for (Vector2& p : out) p += offset;
+  return out;
+}
+
 }  // namespace detail
 }  // namespace engine

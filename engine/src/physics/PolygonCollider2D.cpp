@@ -8,14 +8,6 @@
 #include "engine/Log.h"
 
 namespace engine {
-namespace {
-std::vector<Vector2> Shifted(const std::vector<Vector2>& points, Vector2 offset) {
-  std::vector<Vector2> out(points);
-  for (Vector2& p : out) p += offset;
-  return out;
-}
-}  // namespace
-
 PolygonCollider2D::PolygonCollider2D() {
   detail::PhysicsWorld::Get();
 }
@@ -61,7 +53,7 @@ void PolygonCollider2D::GetShapes(std::vector<ColliderShape2D>& out) const {
     }
     piecesValid_ = true;
   }
-  for (const auto& p : pieces_) out.push_back({ColliderShape2D::Kind::Polygon, Shifted(p, offset()), 0});
+  for (const auto& p : pieces_) out.push_back({ColliderShape2D::Kind::Polygon, detail::Shifted(p, offset()), 0});
 }
 
 }  // namespace engine
