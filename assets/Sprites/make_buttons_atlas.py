@@ -10,17 +10,11 @@ import sys
 
 # The painter and PNG writer shared with the level art tools.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
-from pngwrite import Canvas  # noqa: E402
+from pngwrite import Canvas, rounded_rect  # noqa: E402
 
 W, H = 256, 128
 canvas = Canvas(W, H)
 paint = canvas.paint
-
-
-def rounded_rect(x, y, x0, y0, x1, y1, r):
-    cx = min(max(x, x0 + r), x1 - r)
-    cy = min(max(y, y0 + r), y1 - r)
-    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r and x0 <= x <= x1 and y0 <= y <= y1
 
 
 def shade(c, f):

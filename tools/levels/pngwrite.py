@@ -39,3 +39,10 @@ class Canvas:
 
 def mix(a, b, t):
     return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(4))
+
+
+def rounded_rect(x, y, x0, y0, x1, y1, r):
+    """Whether (x, y) lies in the box (x0, y0)-(x1, y1) with corners rounded to radius r."""
+    cx = min(max(x, x0 + r), x1 - r)
+    cy = min(max(y, y0 + r), y1 - r)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r and x0 <= x <= x1 and y0 <= y <= y1
