@@ -12,8 +12,7 @@ CharacterView* Worn(PlayerController* p) {
 }
 
 TEST_F(RunnerTest, WearsTheChosenCharacterOnTheCharacterLayer) {
-  BuildGround(Flat(100));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(100);
   ASSERT_TRUE(p);
   CharacterView* view = Worn(p);
   ASSERT_TRUE(view);
@@ -37,8 +36,7 @@ TEST_F(RunnerTest, WearsTheChosenCharacterOnTheCharacterLayer) {
 }
 
 TEST_F(RunnerTest, ChangingTheCharacterMidLevelGivesTheOldViewBack) {
-  BuildGround(Flat(100));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(100);
   ASSERT_TRUE(p);
   CharacterView* first = Worn(p);
   ASSERT_TRUE(first);
@@ -60,8 +58,7 @@ namespace runner_test {
 namespace {
 
 TEST_F(RunnerTest, TheGroundTrailShowsOnlyOnceSettledOnTheGround) {
-  BuildGround(Flat(100));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(100);
   ASSERT_TRUE(p);
   ASSERT_TRUE(p->Trace) << "the runner's own Trace child";
   ASSERT_TRUE(p->_traceMeshRender);

@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SnapCase{"not the ground layer", -0.1f, false, LayerHelper::NoJump, false}));
 
 TEST_F(RunnerTest, PauseKeepsTheMotionAndResumeGivesItBack) {
-  BuildGround(Flat(100));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(100);
   ASSERT_TRUE(p);
   p->StartGame();
   app.Step(5);
@@ -68,8 +67,7 @@ TEST_F(RunnerTest, PauseKeepsTheMotionAndResumeGivesItBack) {
 }
 
 TEST_F(RunnerTest, RestartPutsGravityUprightAndClearsTheFlags) {
-  BuildGround(Flat(100));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(100);
   ASSERT_TRUE(p);
   p->StartGame();
   PlayerController::IsFlyCharacter = true;

@@ -57,6 +57,12 @@ class RunnerTest : public ::testing::Test {
     return p;
   }
 
+  // The runner at x 5 on flat ground of the given length.
+  PlayerController* RunnerOnFlatGround(int length) {
+    BuildGround(Flat(length));
+    return SpawnRunner(5, 2);
+  }
+
   engine::Vector3 Pos(PlayerController* p) const { return p->transform()->position(); }
   engine::Vector2 Vel(PlayerController* p) const { return p->rigidbody2DComp->velocity(); }
   void Hold(bool down) { engine::Input::InjectMouseButton(0, down, {-100, -100}); }

@@ -40,8 +40,7 @@ Flight MeasureJump(RunnerTest& t, testing_support::HeadlessApp& app, PlayerContr
 }
 
 TEST_F(RunnerTest, RunsAtTwelveUnitsPerSecondForAThousandUnitsWithoutDying) {
-  BuildGround(Flat(1100));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(1100);
   ASSERT_TRUE(p);
   app.Step(5);
   EXPECT_FALSE(PlayerController::IsGame);
@@ -88,8 +87,7 @@ TEST_F(RunnerTest, AWallKillsOnTheSecondBlockedStepNotTheFirst) {
 }
 
 TEST_F(RunnerTest, OneBlockedStepAloneDoesNotKill) {
-  BuildGround(Flat(200));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(200);
   ASSERT_TRUE(p);
   p->StartGame();
   app.Step(10);
@@ -103,8 +101,7 @@ TEST_F(RunnerTest, OneBlockedStepAloneDoesNotKill) {
 }
 
 TEST_F(RunnerTest, AJumpHasTheChosenHeightAndLength) {
-  BuildGround(Flat(200));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(200);
   ASSERT_TRUE(p);
   p->StartGame();
   app.Step(10);
@@ -122,8 +119,7 @@ TEST_F(RunnerTest, TheFirstStepOfAJumpLeavesTheGroundSnapWindow) {
   // The jump collider touches the ground as it is switched on, so its contact begins in the
   // take-off step; if that step rose less than 0.23 the snap would pull the runner back
   // down and the jump would die (a heavier runner or a shorter step does exactly that).
-  BuildGround(Flat(100));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(100);
   ASSERT_TRUE(p);
   p->StartGame();
   app.Step(10);
@@ -137,8 +133,7 @@ TEST_F(RunnerTest, TheFirstStepOfAJumpLeavesTheGroundSnapWindow) {
 }
 
 TEST_F(RunnerTest, HoldingJumpsAgainAtEveryLanding) {
-  BuildGround(Flat(300));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(300);
   ASSERT_TRUE(p);
   p->StartGame();
   app.Step(5);
@@ -157,8 +152,7 @@ TEST_F(RunnerTest, HoldingJumpsAgainAtEveryLanding) {
 }
 
 TEST_F(RunnerTest, ATapInTheAirDoesNotJumpAgain) {
-  BuildGround(Flat(200));
-  PlayerController* p = SpawnRunner(5, 2);
+  PlayerController* p = RunnerOnFlatGround(200);
   ASSERT_TRUE(p);
   p->StartGame();
   app.Step(5);
