@@ -12,16 +12,6 @@ float Cross(Vector2 o, Vector2 a, Vector2 b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-float SignedArea(const std::vector<Vector2>& p) {
-  float a = 0;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const Vector2& u = p[i];
-    const Vector2& v = p[(i + 1) % p.size()];
-    a += u.x * v.y - v.x * u.y;
-  }
-  return a / 2;
-}
-
 // Drops repeated and collinear corners.
 std::vector<Vector2> Clean(const std::vector<Vector2>& in) {
   std::vector<Vector2> p;
@@ -145,6 +135,16 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& pa
       }
   }
   return pieces;
+}
+
+float SignedArea(const std::vector<Vector2>& p) {
+  float a = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Vector2& u = p[i];
+    const Vector2& v = p[(i + 1) % p.size()];
+    a += u.x * v.y - v.x * u.y;
+  }
+  return a / 2;
 }
 
 }  // namespace engine::detail

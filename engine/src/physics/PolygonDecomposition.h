@@ -8,6 +8,9 @@
 
 namespace engine::detail {
 
+// The area of a closed path: positive when it winds anticlockwise.
+float SignedArea(const std::vector<Vector2>& path);
+
 // Empty (with error set) when the path has no area or crosses itself.
 std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& path, int maxCorners,
                                                   std::string& error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PolygonDecomposition.h"
 #include "engine/Transform.h"
 
 namespace engine::detail {
@@ -25,16 +26,6 @@ std::vector<Vector2> Welded(const std::vector<Vector2>& in, bool closed) {
   if (closed)
     while (out.size() > 1 && Vector2::Distance(out.back(), out.front()) <= kWeld) out.pop_back();
   return out;
-}
-
-float Area(const std::vector<Vector2>& p) {
-  float a = 0;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const Vector2& u = p[i];
-    const Vector2& v = p[(i + 1) % p.size()];
-    a += u.x * v.y - v.x * u.y;
-  }
-  return a / 2;
 }
 
 bool Near(Vector2 a, Vector2 b) {
@@ -96,7 +87,7 @@ void CreateFixtures(b2Body* body, const ColliderShape2D& s, const b2FixtureDef& 
     }
     case ColliderShape2D::Kind::Polygon: {
       std::vector<Vector2> p = Welded(s.points, true);
-      if (p.size() < 3 || p.size() > b2_maxPolygonVertices || std::fabs(Area(p)) < 1e-5f) return;
+      if (p.size() < 3 || p.size() > b2_maxPolygonVertices || std::fabs(SignedArea(p)) < 1e-5f) return;
       std::vector<b2Vec2> v;
       for (Vector2 q : p) v.push_back(B(q));
       b2PolygonShape poly;
