@@ -1,6 +1,10 @@
 # Shared compile settings and the helpers every folder uses.
 
 set(RR_WARNINGS -Wall -Wextra)
+option(WERROR "Treat warnings in our own code as errors (CI)" OFF)
+if(WERROR)
+  list(APPEND RR_WARNINGS -Werror)
+endif()
 # The game's layers reach each other through .cpp files and static events; keep every
 # linked library loaded even where a program names none of its symbols.
 add_link_options(-Wl,--no-as-needed)
