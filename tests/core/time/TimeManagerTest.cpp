@@ -209,8 +209,9 @@ TEST_F(TimeManagerTest, ShutdownCancelsARequestUnderWayWithoutWaitingForTheTimeO
 
 // Leaving the process while the worker waits inside a request (over plain HTTP and
 // during a TLS handshake) ends at once and cleanly: no wait for the time-out, no crash,
-// and under the sanitizers no report (which would change the exit code).
-class TimeManagerQuit : public TimeManagerTest, public ::testing::WithParamInterface<const char*> {};
+// and under the sanitizers no report (which would change the exit code). As in the
+// game, the loop and its scenes are gone by then; only the worker is left.
+class TimeManagerQuit : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TimeManagerQuit, ExitDuringARequestIsPromptAndClean) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
