@@ -6,6 +6,7 @@
 
 #include "SplashScene.h"
 #include "core/CoreStartup.h"
+#include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/Modules.h"
 #include "engine/Scene.h"
@@ -96,18 +97,25 @@ int main(int argc, char** argv) {
   }
   engine::InstallEngineModules();
   Tarnwick::InstallCoreLoadHooks();
+  int code = 0;
   if (levelArgs.level > 0) {
     if (!config.headless) {
       if (!levelArgs.shots.empty()) {
         std::fprintf(stderr, "rhythm-runner: --shots needs --headless\n%s", usage);
         return 2;
       }
-      return LevelHarness::PlayWindowed(config, levelArgs.level);
+      code = LevelHarness::PlayWindowed(config, levelArgs.level);
+    } else {
+      code = LevelHarness::RunFromCommandLine(config, levelArgs.level, levelArgs.input, levelArgs.shots,
+                                              levelArgs.shotsDir);
     }
-    return LevelHarness::RunFromCommandLine(config, levelArgs.level, levelArgs.input, levelArgs.shots,
-                                            levelArgs.shotsDir);
+  } else {
+    // The first scene: the splash screen, and the render system that shows it.
+    RegisterSplashScene();
+    code = engine::Application::Run(config);
   }
-  // The first scene: the splash screen, and the render system that shows it.
-  RegisterSplashScene();
-  return engine::Application::Run(config);
+  // The loop has ended: stop a network-time request still under way and join its worker
+  // now, before the exit tears down libcurl and the statics it reads.
+  TimeManager::Shutdown();
+  return code;
 }

@@ -39,12 +39,19 @@ int MonthIndex(const char* s) {
   return 0;
 }
 
-bool DayName(const std::string& s, bool full) {
+// 0 for Monday to 6 for Sunday; -1 for no day name.
+int DayName(const std::string& s, bool full) {
   static const char* shortNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   static const char* longNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
   for (int i = 0; i < 7; ++i)
-    if (s == (full ? longNames[i] : shortNames[i])) return true;
-  return false;
+    if (s == (full ? longNames[i] : shortNames[i])) return i;
+  return -1;
+}
+
+// 0 for Monday to 6 for Sunday; 1970-01-01 was a Thursday.
+int Weekday(int year, int month, int day) {
+  int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+  return static_cast<int>(((days + 3) % 7 + 7) % 7);
 }
 
 bool Digits(const std::string& s, size_t at, size_t n, int& out) {
@@ -114,15 +121,15 @@ std::string ToString(DateTime t) {
 }
 
 bool ParseHttpDate(const std::string& s, DateTime& utc) {
-  int day = 0, month = 0, year = 0, h = 0, m = 0, sec = 0;
+  int day = 0, month = 0, year = 0, h = 0, m = 0, sec = 0, weekday = -1;
   auto comma = s.find(',');
-  if (comma == 3 && DayName(s.substr(0, 3), false)) {
+  if (comma == 3 && (weekday = DayName(s.substr(0, 3), false)) >= 0) {
     // IMF-fixdate: "Sun, 06 Nov 1994 08:49:37 GMT" (29 characters).
     if (s.size() != 29 || s[4] != ' ' || !Digits(s, 5, 2, day) || s[7] != ' ' || !(month = MonthIndex(&s[8])) ||
         s[11] != ' ' || !Digits(s, 12, 4, year) || s[16] != ' ' || !Time(s, 17, h, m, sec) ||
         s.compare(25, 4, " GMT") != 0)
       return false;
-  } else if (comma != std::string::npos && DayName(s.substr(0, comma), true)) {
+  } else if (comma != std::string::npos && (weekday = DayName(s.substr(0, comma), true)) >= 0) {
     // RFC 850: "Sunday, 06-Nov-94 08:49:37 GMT".
     size_t p = comma + 2;
     if (s.size() != p + 22 || s[comma + 1] != ' ' || !Digits(s, p, 2, day) || s[p + 2] != '-' ||
@@ -131,7 +138,8 @@ bool ParseHttpDate(const std::string& s, DateTime& utc) {
       return false;
     // Two-digit years: the nearer century, as RFC 7231 asks (50 years ahead at most).
     year += year < 70 ? 2000 : 1900;
-  } else if (comma == std::string::npos && s.size() == 24 && DayName(s.substr(0, 3), false) && s[3] == ' ') {
+  } else if (comma == std::string::npos && s.size() == 24 && (weekday = DayName(s.substr(0, 3), false)) >= 0 &&
+             s[3] == ' ') {
     // asctime: "Sun Nov  6 08:49:37 1994".
     if (!(month = MonthIndex(&s[4])) || s[7] != ' ') return false;
     if (s[8] == ' ') {
@@ -145,6 +153,8 @@ bool ParseHttpDate(const std::string& s, DateTime& utc) {
   }
   int64_t ticks = 0;
   if (!MakeTicks(year, month, day, h, m, sec, ticks)) return false;
+  // The day name is part of the date: a date that names the wrong one is not trusted.
+  if (Weekday(year, month, day) != weekday) return false;
   utc = {ticks, DateTimeKind::Utc};
   return true;
 }

@@ -5,46 +5,26 @@
 #include "gameplay/music/MusicManager.h"
 #include "text/localization/LocalizedTexts.h"
 
-// The analytics facade is built alongside; until its header lands the reports are
-// dropped here, in one place.
-#if __has_include("services/AnalyticsEvents.h")
-#include "services/AnalyticsEvents.h"
-#define RR_SETTINGS_ANALYTICS 1
-#endif
+// Upward call into services: the analytics reports of the two switches.
+#include "services/analytics/AnalyticsEvents.h"
 
 bool Settings::FirstStart = false;
 bool Settings::_music = false;
 bool Settings::_sfx = false;
 engine::SystemLanguage Settings::_language = engine::SystemLanguage::Unknown;
 
-namespace {
-
-void ReportMusicChanged([[maybe_unused]] bool isOn) {
-#ifdef RR_SETTINGS_ANALYTICS
-  AnalyticsEvents::MusicChanged(isOn);
-#endif
-}
-
-void ReportSoundChanged([[maybe_unused]] bool isOn) {
-#ifdef RR_SETTINGS_ANALYTICS
-  AnalyticsEvents::SoundChanged(isOn);
-#endif
-}
-
-}  // namespace
-
 void Settings::SetMusic(bool value) {
   engine::PlayerPrefs::SetInt(kMusicKey, value ? 1 : 0);
   _music = value;
   MusicManager::MuteMusic(!value);
-  ReportMusicChanged(value);
+  AnalyticsEvents::MusicChanged(value);
 }
 
 void Settings::SetSFX(bool value) {
   engine::PlayerPrefs::SetInt(kSfxKey, value ? 1 : 0);
   _sfx = value;
   MusicManager::MuteSFX(!value);
-  ReportSoundChanged(value);
+  AnalyticsEvents::SoundChanged(value);
 }
 
 engine::SystemLanguage Settings::Language() {

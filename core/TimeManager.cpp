@@ -1,6 +1,8 @@
 #include "core/TimeManager.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <system_error>
 
 #include "core/Clock.h"
 #include "core/MainThreadHelper.h"
@@ -31,10 +33,19 @@ std::mutex gUrlMutex;
 // HTTPS with certificate checks, so a peer on the path cannot hand the game a false date.
 std::string gUrl = "https://www.google.com/";
 
-// Joins a still-running worker when the process ends, so no thread outlives the statics.
-struct WorkerJoiner {
-  ~WorkerJoiner() { TimeManager::JoinWorker(); }
-} gJoiner;
+// Lets Shutdown stop the request under way at once.
+engine::Http::Cancellation gCancel;
+TimeManager::ThreadStarter gStarter;
+
+// Registered after libcurl's own exit clean-up, so it runs first: the worker is out of
+// libcurl and joined before libcurl and its TLS library are torn down.
+void RegisterExitShutdown() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::Http::Init();
+  std::atexit([] { TimeManager::Shutdown(); });
+}
 }  // namespace
 
 float DeviceUptime::GetUptime() {
@@ -64,13 +75,30 @@ DateTime TimeManager::CurrentTime() {
 void TimeManager::CheckDateTimeDistinction() {
   FirstUse();
   if (_checkInProgress.exchange(true)) return;
+  RegisterExitShutdown();
   if (_thread.joinable()) _thread.join();  // the last worker has ended already
-  _thread = std::thread(&TimeManager::Request, Url());
+  gCancel.Reset();
+  std::function<void()> work = [url = Url()] { Request(url); };
+  try {
+    _thread = gStarter ? gStarter(std::move(work)) : std::thread(std::move(work));
+  } catch (const std::system_error& e) {
+    // No worker means no outcome from it: fail here, so the loading page still goes on.
+    engine::Log::Info(std::string("Network time request failed: can't start its thread: ") + e.what());
+    _checkInProgress = false;
+    Tarnwick::MainThreadHelper::Run([] { LoadTimeFailure(); });
+  }
 }
 
 void TimeManager::JoinWorker() {
   if (_thread.joinable()) _thread.join();
 }
+
+void TimeManager::Shutdown() {
+  gCancel.Cancel();
+  JoinWorker();
+}
+
+void TimeManager::SetThreadStarterForTests(ThreadStarter starter) { gStarter = std::move(starter); }
 
 void TimeManager::Request(std::string url) {
   auto fail = [](const std::string& why) {
@@ -78,7 +106,7 @@ void TimeManager::Request(std::string url) {
     _checkInProgress = false;
     Tarnwick::MainThreadHelper::Run([] { LoadTimeFailure(); });
   };
-  engine::Http::Response r = engine::Http::Get(url, kTimeoutMs);
+  engine::Http::Response r = engine::Http::Get(url, kTimeoutMs, &gCancel);
   if (!r.ok) return fail("Network time request failed: " + r.error);
   if (r.status < 200 || r.status >= 400)
     return fail("Network time request failed: HTTP status " + std::to_string(r.status));

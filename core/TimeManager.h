@@ -2,6 +2,7 @@
 // The one trusted clock: network time fetched once per start from an HTTP "date"
 // header, then advanced by the device's uptime, which the player cannot set.
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -29,8 +30,17 @@ class TimeManager {
   static constexpr long kTimeoutMs = 5000;
 
   static bool IsCheckInProgress() { return _checkInProgress.load(); }
-  // Waits for the worker to end (shutdown, tests).
+  // Waits for the worker to end (tests).
   static void JoinWorker();
+  // Cancels a request under way and joins the worker, without waiting for the time-out.
+  // The game calls it when its loop has ended; it also runs at exit, before libcurl's
+  // clean-up, for any path that leaves without it.
+  static void Shutdown();
+
+  // Replaces how the worker thread is started (a starter that throws std::system_error
+  // stands for a thread that cannot start); nullptr restores std::thread.
+  using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+  static void SetThreadStarterForTests(ThreadStarter starter);
 
  private:
   static void Request(std::string url);

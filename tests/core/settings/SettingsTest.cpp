@@ -2,6 +2,8 @@
 // later starts.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerData.h"
@@ -9,6 +11,8 @@
 #include "core/Settings.h"
 #include "engine/PlayerPrefs.h"
 #include "gameplay/music/MusicManager.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/RecordingProvider.h"
 #include "support/TestSupport.h"
 #include "text/localization/LocalizedTexts.h"
 
@@ -87,6 +91,36 @@ TEST_F(SettingsTest, SwitchesAreSavedAppliedToTheMixerAndKeptForTheNextStart) {
   EXPECT_EQ(PlayerPrefs::GetInt("SFX", -1), 0);
   EXPECT_EQ(Volume("SFXVolume"), -80.0f);
   EXPECT_EQ(Volume("MusicVolume"), 0.0f);
+}
+
+// The events the analytics services received, as (name, "ison").
+std::vector<std::pair<std::string, bool>> Switches(const analytics_test::RecordingProvider& p) {
+  std::vector<std::pair<std::string, bool>> out;
+  for (const auto& e : p.events) {
+    const AnalyticsValue* v = e.params ? e.params->Find("ison") : nullptr;
+    EXPECT_TRUE(v && std::holds_alternative<bool>(*v)) << e.name << " carries a boolean \"ison\"";
+    EXPECT_EQ(e.params ? e.params->Count() : 0u, 1u) << e.name;
+    out.emplace_back(e.name, v && std::holds_alternative<bool>(*v) && std::get<bool>(*v));
+  }
+  return out;
+}
+
+TEST_F(SettingsTest, EachSwitchChangeReachesTheAnalyticsWithTheNewValue) {
+  auto provider = std::make_shared<analytics_test::RecordingProvider>();
+  Analytics::RegisterProvider(provider);
+  using Sent = std::vector<std::pair<std::string, bool>>;
+
+  // Every start reports both stored switches once, music first.
+  PlayerPrefs::SetInt("Music", 0);
+  Settings::Init();
+  EXPECT_EQ(Switches(*provider), (Sent{{"music_changed", false}, {"sound_changed", true}}));
+
+  provider->events.clear();
+  Settings::SetMusic(true);
+  Settings::SetSFX(false);
+  Settings::SetSFX(false);  // the setter reports every call, not only a change
+  EXPECT_EQ(Switches(*provider),
+            (Sent{{"music_changed", true}, {"sound_changed", false}, {"sound_changed", false}}));
 }
 
 TEST_F(SettingsTest, AStoredSwitchOtherThanOneReadsAsOff) {

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <system_error>
 #include <thread>
 
 #include "core/Clock.h"
@@ -37,6 +40,7 @@ class OneShotServer {
     thread_ = std::thread([this] {
       int c = ::accept(fd_, nullptr, nullptr);
       if (c < 0) return;
+      accepted_ = true;
       char buf[4096];
       (void)::recv(c, buf, sizeof buf, 0);
       if (!response_.empty()) (void)::send(c, response_.data(), response_.size(), 0);
@@ -50,13 +54,21 @@ class OneShotServer {
     ::close(fd_);
     thread_.join();
   }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  std::string url(const char* scheme = "http") const {
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + "/";
+  }
+  // Waits until the client has connected, so a request is surely under way.
+  bool WaitAccepted() const {
+    for (int i = 0; i < 500 && !accepted_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return accepted_;
+  }
 
  private:
   std::string response_;
   int fd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> accepted_{false};
   std::thread thread_;
 };
 
@@ -76,12 +88,13 @@ class TimeManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     TimeManager::JoinWorker();
+    TimeManager::SetThreadStarterForTests(nullptr);
     engine::DeviceUptime::SetSourceForTests(nullptr);
     Tarnwick::Clock::SetDeviceClockForTests(nullptr);
   }
-  // Steps frames until the request has an outcome (or a few seconds pass).
-  void WaitForOutcome() {
-    for (int i = 0; i < 800 && complete + failure == 0; ++i) {
+  // Steps frames until the requests have that many outcomes (or a few seconds pass).
+  void WaitForOutcome(int outcomes = 1) {
+    for (int i = 0; i < 800 && complete + failure < outcomes; ++i) {
       app.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -141,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TimeManagerFailures,
     ::testing::Values(BadReply{"NoDateHeader", Reply("Server: x\r\n")},
                       BadReply{"OtherDateFormat", Reply("Date: 1994-11-06T08:00:00Z\r\n")},
+                      BadReply{"WrongWeekday", Reply("Date: Mon, 06 Nov 1994 08:00:00 GMT\r\n")},
                       BadReply{"ErrorStatus", "HTTP/1.1 500 Oops\r\nDate: Sun, 06 Nov 1994 08:00:00 GMT\r\n"
                                               "Content-Length: 0\r\nConnection: close\r\n\r\n"},
                       BadReply{"NotHttp", "garbage\r\n\r\n"}),
@@ -172,6 +186,71 @@ TEST_F(TimeManagerTest, UnreachableAddressFails) {
   EXPECT_EQ(failure, 1);
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+TEST_F(TimeManagerTest, ShutdownCancelsARequestUnderWayWithoutWaitingForTheTimeOut) {
+  OneShotServer server("");  // accepts and never answers
+  TimeManager::SetUrl(server.url());
+  TimeManager::CheckDateTimeDistinction();
+  ASSERT_TRUE(server.WaitAccepted());
+  auto t0 = std::chrono::steady_clock::now();
+  TimeManager::Shutdown();
+  EXPECT_LT(SecondsSince(t0), 1.0) << "the time-out is " << TimeManager::kTimeoutMs << " ms";
+  EXPECT_FALSE(TimeManager::IsCheckInProgress());
+  // A cancelled request is a failed one: exactly one outcome, and no time.
+  WaitForOutcome();
+  app.Step(3);
+  EXPECT_EQ(failure, 1);
+  EXPECT_EQ(complete, 0);
+  EXPECT_EQ(TimeManager::LoadTime.Ticks, 0);
+}
+
+// Leaving the process while the worker waits inside a request (over plain HTTP and
+// during a TLS handshake) ends at once and cleanly: no wait for the time-out, no crash,
+// and under the sanitizers no report (which would change the exit code). As in the
+// game, the loop and its scenes are gone by then; only the worker is left.
+class TimeManagerQuit : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TimeManagerQuit, ExitDuringARequestIsPromptAndClean) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EXIT(
+      {
+        OneShotServer server("");
+        TimeManager::SetUrl(server.url(GetParam()));
+        TimeManager::CheckDateTimeDistinction();
+        if (!server.WaitAccepted()) std::_Exit(3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // into the handshake
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_LT(SecondsSince(t0), 3.5) << "the time-out is " << TimeManager::kTimeoutMs << " ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, TimeManagerQuit, ::testing::Values("http", "https"));
+
+TEST_F(TimeManagerTest, AWorkerThatCannotStartFailsOnALaterFrameAndAllowsAnotherTry) {
+  TimeManager::SetThreadStarterForTests([](std::function<void()>) -> std::thread {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  });
+  TimeManager::SetUrl("http://127.0.0.1:1/");
+  EXPECT_NO_THROW(TimeManager::CheckDateTimeDistinction());
+  EXPECT_FALSE(TimeManager::IsCheckInProgress());
+  EXPECT_EQ(failure, 0) << "raised on the main thread's next drain, as every failure is";
+  WaitForOutcome();
+  app.Step(3);
+  EXPECT_EQ(failure, 1);
+
+  // Threads start again: the next check runs a real request (and fails on the port).
+  TimeManager::SetThreadStarterForTests(nullptr);
+  TimeManager::CheckDateTimeDistinction();
+  WaitForOutcome(2);
+  EXPECT_EQ(failure, 2);
+  EXPECT_EQ(complete, 0);
+}
+
 struct DateCase {
   const char* text;
   bool ok;
@@ -193,6 +272,15 @@ TEST(HttpDate, ParsesTheThreeFormsAndRejectsTheRest) {
       {"Sun, 06 Foo 1994 08:49:37 GMT", false, 0, 0, 0, 0, 0, 0},
       {"", false, 0, 0, 0, 0, 0, 0},
       {"Sun, 06 Nov 1994 08:49:37 GMT trailing", false, 0, 0, 0, 0, 0, 0},
+      // The day name must be the date's own, in every form.
+      {"Tue, 29 Feb 2000 12:00:00 GMT", true, 2000, 2, 29, 12, 0, 0},
+      {"Mon, 06 Nov 1994 08:49:37 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"Sat, 06 Nov 1994 08:49:37 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"Monday, 06-Nov-94 08:49:37 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"Wednesday, 01-Jan-26 00:00:00 GMT", false, 0, 0, 0, 0, 0, 0},
+      {"Mon Nov  6 08:49:37 1994", false, 0, 0, 0, 0, 0, 0},
+      {"Wed Dec 31 23:59:59 2026", false, 0, 0, 0, 0, 0, 0},
+      {"Thu Dec 31 23:59:59 2026", true, 2026, 12, 31, 23, 59, 59},
   };
   for (const auto& c : cases) {
     Tarnwick::DateTime t;
