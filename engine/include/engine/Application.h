@@ -17,7 +17,9 @@ struct AppConfig {
   std::string assetsDir;     // resource root; empty picks RR_ASSETS_DIR or ./assets
   std::string inputScript;   // headless input script file
   std::string firstScene = "Splash";
-  int width = 540, height = 960;  // portrait 9:16
+  int width = 540, height = 960;  // the headless screen
+  // The window's size in points; 0 opens it landscape 16:9, fitted to the display and centred.
+  int windowWidth = 0, windowHeight = 0;
   std::string title = "Rhythm Runner";
 };
 

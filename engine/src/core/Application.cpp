@@ -189,7 +189,7 @@ bool Application::Init(const AppConfig& config) {
   }
 
   if (!config.headless) {
-    a.window = Window::Open(config.title, config.width, config.height);
+    a.window = Window::Open(config.title, config.windowWidth, config.windowHeight);
     if (!a.window) return false;
     Screen::SetSize(a.window->drawableWidth(), a.window->drawableHeight());
   }

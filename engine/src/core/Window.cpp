@@ -1,5 +1,8 @@
 #include "Window.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "engine/Input.h"
@@ -31,12 +34,64 @@ bool MapKey(SDL_Keycode k, KeyCode& out) {
     default: return false;
   }
 }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
 }  // namespace
+
+WindowRect ChooseWindowRect(const WindowRect& usable) {
+  constexpr int kMinWidth = 480, kMinHeight = 270;
+  if (usable.width <= 0 || usable.height <= 0) return {0, 0, 1280, 720};
+  // A margin of 5% of the shorter side, at least 32 points: room for the title bar above.
+  const int margin = std::max(32, std::min(usable.width, usable.height) / 20);
+  const int boxW = usable.width - 2 * margin, boxH = usable.height - 2 * margin;
+  int w = std::min(boxW, boxH * 16 / 9);
+  int h = w * 9 / 16;
+  if (w < kMinWidth || h < kMinHeight) return {usable.x, usable.y, kMinWidth, kMinHeight};
+  return {usable.x + (usable.width - w) / 2, usable.y + (usable.height - h) / 2, w, h};
+}
+
+bool IsUnrequestedHiddenDriver(const char* driver, const char* requested) {
+  if (!driver) return false;
+  if (!EqualsIgnoringCase(driver, "offscreen") && !EqualsIgnoringCase(driver, "dummy")) return false;
+  // SDL_VIDEODRIVER may list several drivers, separated by commas.
+  std::string_view list = requested ? requested : "";
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    if (EqualsIgnoringCase(list.substr(0, comma), driver)) return false;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return true;
+}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(Str("Can't start SDL video: ", SDL_GetError()));
     return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (IsUnrequestedHiddenDriver(driver, SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    Log::Error(Str("No display to open the window on (SDL could only start its '", driver,
+                   "' video driver): set DISPLAY or WAYLAND_DISPLAY, or run with --headless"));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (width <= 0 || height <= 0) {
+    SDL_Rect area{};
+    WindowRect usable;
+    if (SDL_GetDisplayUsableBounds(0, &area) == 0) usable = {area.x, area.y, area.w, area.h};
+    const WindowRect r = ChooseWindowRect(usable);
+    width = r.width;
+    height = r.height;
+    if (usable.width > 0) {
+      x = r.x;
+      y = r.y;
+    }
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -44,7 +99,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   auto w = std::unique_ptr<Window>(new Window());
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  w->window_ = SDL_CreateWindow(title.c_str(), x, y, width, height,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     Log::Error(Str("Can't open the window: ", SDL_GetError()));

@@ -8,9 +8,26 @@
 
 namespace engine {
 
+struct WindowRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const WindowRect&) const = default;
+};
+
+// Where the window first opens, in screen points: landscape 16:9, as large as fits in the
+// display's usable area (the screen less task bars) with a margin all round, so the title
+// bar stays on the screen, and centred in that area. A usable area too small for the
+// smallest window still gets it, at the area's top left; an empty one gets 1280x720 at 0,0.
+WindowRect ChooseWindowRect(const WindowRect& usable);
+
+// Whether SDL chose a video driver that shows nothing (offscreen, dummy) without being
+// asked for it by SDL_VIDEODRIVER: with no display SDL falls back to one, and the game
+// would run on unseen.
+bool IsUnrequestedHiddenDriver(const char* driver, const char* requested);
+
 class Window {
  public:
-  static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+  // A width or height of 0 sizes and places the window by ChooseWindowRect on the first display.
+  static std::unique_ptr<Window> Open(const std::string& title, int width = 0, int height = 0);
   ~Window();
   int drawableWidth() const;
   int drawableHeight() const;

@@ -1,6 +1,7 @@
 // Windowed mode (on SDL's offscreen video driver): the GL device on the window's context.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "RenderFixtures.h"
@@ -16,8 +17,10 @@ TEST(Windowed, DrawsWithGLOnTheWindowShootsAfterTheFrameAndLetsGoWhenTheWindowCl
   AppConfig config;
   config.dataDir = data.path();
   config.firstScene = "";
-  config.width = 48;
-  config.height = 32;
+  config.windowWidth = 48;
+  config.windowHeight = 32;
+  // Asked for by name: a window that SDL puts on its offscreen driver unasked is refused.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ASSERT_TRUE(Application::Init(config));
   testing_support::KeepGLDriversLoaded();
   RenderSystem::Install();

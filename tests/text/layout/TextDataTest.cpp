@@ -23,8 +23,9 @@ TEST(TextDataAsset, TheShippedConfigurationLoadsWhole) {
   testing_support::LogCapture log;
   TextData& data = TextData::Instance();
   EXPECT_EQ(log.Errors(), 0);
-  ASSERT_EQ(data.Fonts.size(), 2u);
+  ASSERT_EQ(data.Fonts.size(), 3u);
   EXPECT_EQ(data.Fonts[0]->name(), "DejaVuSans");
+  EXPECT_EQ(data.Fonts[2]->name(), "NotoSansCJK-Regular");
   EXPECT_EQ(Text::GetMaterialList(data.Fonts[0]).size(), 1u);
   for (const char* name : {"Coin", "Star", "Video"}) {
     auto it = std::find_if(data.Quads.begin(), data.Quads.end(), [&](auto& q) { return q->Name == name; });

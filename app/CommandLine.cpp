@@ -1,0 +1,135 @@
+#include "CommandLine.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "gameplay/harness/LevelHarness.h"
+#include "gameplay/level/LevelLoader.h"
+
+namespace cli {
+
+const char* const kUsage =
+    "usage: rhythm-runner [--headless] [--frames N] [--data-dir DIR] [--input FILE] [--assets DIR]\n"
+    "       rhythm-runner --headless --level N [--input TRACK] [--data-dir DIR] [--assets DIR]\n"
+    "                     [--shots T1,T2,... [--shots-dir DIR]]   (PNGs level<N>-<T>.png at run times T)\n"
+    "       rhythm-runner --level N   (plays the level in a window)\n"
+    "       rhythm-runner --help | -h\n";
+
+namespace {
+
+// Takes --level, --input, --shots and --shots-dir out of args; the rest is the engine's.
+bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
+  std::vector<char*> rest;
+  bool haveLevel = false;
+  std::string inputArg, shotsArg, shotsDirArg;
+  bool haveShots = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string a = args[i];
+    if (a != "--level" && a != "--input" && a != "--shots" && a != "--shots-dir") {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return false;
+    }
+    const std::string v = args[++i];
+    if (a == "--input") {
+      inputArg = v;
+    } else if (a == "--shots") {
+      shotsArg = v;
+      haveShots = true;
+    } else if (a == "--shots-dir") {
+      shotsDirArg = v;
+    } else {
+      char* end = nullptr;
+      const long n = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || n < 1 || n > 1000) {
+        error = "--level needs a level number, not '" + v + "'";
+        return false;
+      }
+      out.level = static_cast<int>(n);
+      haveLevel = true;
+    }
+  }
+  if (!haveLevel) {
+    if (haveShots || !shotsDirArg.empty()) {
+      error = "--shots and --shots-dir need --headless --level N";
+      return false;
+    }
+    // Without a level, --input is the engine's input script: args stay as they are.
+    return true;
+  }
+  out.input = inputArg;
+  if (haveShots && !LevelHarness::ParseShotTimes(shotsArg, out.shots, error)) return false;
+  if (!shotsDirArg.empty()) out.shotsDir = shotsDirArg;
+  args = rest;
+  return true;
+}
+
+}  // namespace
+
+bool Parse(int argc, char** argv, Options& options, std::string& error) {
+  std::vector<char*> args(argv, argv + argc);
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string a = args[i];
+    if (a == "--help" || a == "-h") {
+      options.help = true;
+      return true;
+    }
+  }
+  if (!TakeLevelArgs(args, options, error)) return false;
+  if (!engine::Application::ParseArgs(static_cast<int>(args.size()), args.data(), options.config, error))
+    return false;
+  if (options.level > 0 && !options.config.headless && !options.shots.empty()) {
+    error = "--shots needs --headless";
+    return false;
+  }
+  return true;
+}
+
+bool CheckInputFile(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    error = "can't read the input file " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    const char* what = S_ISDIR(st.st_mode)    ? "a folder"
+                       : S_ISFIFO(st.st_mode) ? "a pipe"
+                       : S_ISSOCK(st.st_mode) ? "a socket"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                      : "not a regular file";
+    error = "the input file " + path + " is " + what + "; --input needs a regular file";
+    return false;
+  }
+  return true;
+}
+
+std::string AssetsDir(const engine::AppConfig& config) {
+  if (!config.assetsDir.empty()) return config.assetsDir;
+  if (const char* env = std::getenv("RR_ASSETS_DIR"); env && *env) return env;
+  return "assets";
+}
+
+bool LevelExists(const std::string& assetsDir, int level) {
+  const std::string map = assetsDir + "/" + LevelLoader::LevelPath(Zones::Hell, level) + ".tmj";
+  struct stat st {};
+  return ::stat(map.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Validate(const Options& options, std::string& error) {
+  const std::string& input = options.level > 0 ? options.input : options.config.inputScript;
+  if (!input.empty() && !CheckInputFile(input, error)) return false;
+  if (options.level > 0 && !LevelExists(AssetsDir(options.config), options.level)) {
+    error = "there is no level " + std::to_string(options.level) + " (no map " +
+            LevelLoader::LevelPath(Zones::Hell, options.level) + ".tmj in " + AssetsDir(options.config) + ")";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,40 @@
+#pragma once
+// The game's command line: what main() is asked to do, checked before anything starts.
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+
+namespace cli {
+
+struct Options {
+  engine::AppConfig config;
+  bool help = false;
+  int level = 0;  // 0: no --level, the game opens on its splash
+  std::string input;  // --input with --level: the level's input track
+  std::vector<double> shots;
+  std::string shotsDir = ".";
+};
+
+extern const char* const kUsage;
+
+// Fills options from argv; false with a one-line message on a bad argument. "--help"
+// or "-h" anywhere sets help and skips every other check.
+bool Parse(int argc, char** argv, Options& options, std::string& error);
+
+// An input file must be a regular file (a link to one is fine): a folder reads as an
+// empty script, and opening a FIFO with no writer blocks the start for ever, so both are
+// refused by type before anything opens them.
+bool CheckInputFile(const std::string& path, std::string& error);
+
+// The resource folder the game will read: --assets, else $RR_ASSETS_DIR, else ./assets.
+std::string AssetsDir(const engine::AppConfig& config);
+
+// Whether level has a map in the assets folder.
+bool LevelExists(const std::string& assetsDir, int level);
+
+// Everything Parse cannot see alone: the input file's type and the level's map. False
+// with a message; main exits 2 then.
+bool Validate(const Options& options, std::string& error);
+
+}  // namespace cli

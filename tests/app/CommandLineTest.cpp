@@ -1,0 +1,205 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+using testing_support::TempDir;
+
+bool ParseLine(std::vector<std::string> words, cli::Options& options, std::string& error) {
+  words.insert(words.begin(), "rhythm-runner");
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  return cli::Parse(static_cast<int>(words.size()), argv.data(), options, error);
+}
+
+TEST(CommandLineParse, HelpWinsOverEverythingElse) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"--help"}, {"-h"}, {"--level", "3", "--help"}, {"--bogus", "-h"}, {"--frames", "x", "--help"}};
+  for (const auto& line : lines) {
+    cli::Options o;
+    std::string error;
+    EXPECT_TRUE(ParseLine(line, o, error)) << line.front() << ": " << error;
+    EXPECT_TRUE(o.help) << line.front();
+  }
+}
+
+TEST(CommandLineParse, InputGoesToTheLevelTrackOrTheEngineScript) {
+  cli::Options level;
+  std::string error;
+  ASSERT_TRUE(ParseLine({"--headless", "--level", "2", "--input", "t.input"}, level, error)) << error;
+  EXPECT_EQ(level.level, 2);
+  EXPECT_EQ(level.input, "t.input");
+  EXPECT_TRUE(level.config.inputScript.empty());
+
+  cli::Options script;
+  ASSERT_TRUE(ParseLine({"--headless", "--input", "s.txt"}, script, error)) << error;
+  EXPECT_EQ(script.level, 0);
+  EXPECT_EQ(script.config.inputScript, "s.txt");
+}
+
+TEST(CommandLineParse, RefusesBadLines) {
+  struct Case {
+    std::vector<std::string> line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--level", "0"}, "--level needs a level number"},
+      {{"--level", "2x"}, "--level needs a level number"},
+      {{"--level"}, "--level needs a value"},
+      {{"--shots", "1"}, "need --headless --level N"},
+      {{"--level", "1", "--shots", "1"}, "--shots needs --headless"},
+      {{"--what"}, "unknown argument '--what'"},
+  };
+  for (const auto& c : cases) {
+    cli::Options o;
+    std::string error;
+    EXPECT_FALSE(ParseLine(c.line, o, error)) << c.line.front();
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+class InputFileTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::string Regular() {
+    const std::string p = dir / "track.input";
+    std::ofstream(p) << "# nothing\n";
+    return p;
+  }
+};
+
+TEST_F(InputFileTest, TakesRegularFilesAndLinksToThem) {
+  std::string error;
+  const std::string file = Regular();
+  EXPECT_TRUE(cli::CheckInputFile(file, error)) << error;
+  const std::string link = dir / "link";
+  ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+  EXPECT_TRUE(cli::CheckInputFile(link, error)) << error;
+}
+
+TEST_F(InputFileTest, RefusesEverythingElseByName) {
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string dangling = dir / "dangling";
+  ASSERT_EQ(::symlink((dir / "gone").c_str(), dangling.c_str()), 0);
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {dir.path(), "is a folder"},
+      {fifo, "is a pipe"},
+      {"/dev/null", "is a device"},
+      {dir / "missing", "No such file"},
+      {dangling, "No such file"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(cli::CheckInputFile(c.path, error)) << c.path;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(LevelExists, OnlyLevelsWithAMapInTheAssets) {
+  EXPECT_TRUE(cli::LevelExists(RR_ASSETS_DIR, 1));
+  EXPECT_TRUE(cli::LevelExists(RR_ASSETS_DIR, 10));
+  EXPECT_FALSE(cli::LevelExists(RR_ASSETS_DIR, 11));
+  EXPECT_FALSE(cli::LevelExists("/nonexistent", 1));
+}
+
+// The real program, started as a player would; killed if it has not ended in time.
+struct GameRun {
+  int exitCode = -1;
+  bool timedOut = false;
+  std::string out, err;
+};
+
+GameRun RunGame(std::vector<std::string> args, const TempDir& dir, double seconds = 30) {
+  args.insert(args.begin(), RR_GAME_BINARY);
+  const std::string outPath = dir / "stdout", errPath = dir / "stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  GameRun run;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return run;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      run.timedOut = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!run.timedOut && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  auto slurp = [](const std::string& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  run.out = slurp(outPath);
+  run.err = slurp(errPath);
+  return run;
+}
+
+TEST(GameProgram, HelpPrintsTheUsageAndSucceeds) {
+  for (const char* flag : {"--help", "-h"}) {
+    TempDir dir;
+    const GameRun run = RunGame({flag}, dir);
+    EXPECT_EQ(run.exitCode, 0) << flag << run.err;
+    EXPECT_NE(run.out.find("usage: rhythm-runner"), std::string::npos) << flag;
+    EXPECT_EQ(run.err, "") << flag;
+  }
+}
+
+TEST(GameProgram, RefusesWhatItCannotPlayBeforeStarting) {
+  TempDir dir;
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  // A FIFO with no writer used to block the start for ever; a folder played with no input.
+  const Case cases[] = {
+      {{"--headless", "--level", "1", "--input", fifo}, "is a pipe"},
+      {{"--headless", "--level", "1", "--input", dir.path()}, "is a folder"},
+      {{"--headless", "--frames", "1", "--input", fifo}, "is a pipe"},
+      {{"--headless", "--level", "11"}, "there is no level 11"},
+      {{"--level", "11"}, "there is no level 11"},
+  };
+  for (const auto& c : cases) {
+    const GameRun run = RunGame(c.args, dir, 20);
+    EXPECT_FALSE(run.timedOut) << c.message;
+    EXPECT_EQ(run.exitCode, 2) << c.message << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
