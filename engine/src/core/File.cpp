@@ -164,7 +164,7 @@ bool CreateDirectories(const std::string& path) {
     if (cur == cur.parent_path()) break;
   }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-    if (::mkdir(it->c_str(), 0755) != 0) {
+    if (::mkdir(it->c_str(), 0777) != 0) {  // the umask decides, as for any folder the user makes
       if (errno == EEXIST && fs::is_directory(*it, ec)) continue;
       return false;
     }
