@@ -3,6 +3,11 @@
 // A key holds one kind of value; reading it as another kind gives the default.
 // Changes are written (atomically) at the end of the frame they happen in, on
 // pause and quit, and on Save().
+//
+// A file that reads whole but is not JSON is moved aside and the store starts empty; a
+// bad entry alone is skipped. A file that can't be read (an I/O error) stays untouched:
+// the session runs on defaults and saves are held back until a later read succeeds.
+// Floats must be finite; SetFloat refuses NaN and infinity.
 #include <string>
 
 namespace engine {
