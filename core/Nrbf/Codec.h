@@ -153,7 +153,8 @@ MemberType ArrayOf() {
   MemberType m = Codec<T>::Member();
   if (m.Binary == BinaryType::Primitive) return {BinaryType::PrimitiveArray, m.Primitive, "", ""};
   if (m.Binary == BinaryType::String) return {BinaryType::StringArray, PrimitiveType::None, "", ""};
-  if (m.Binary == BinaryType::Class) return {BinaryType::Class, PrimitiveType::None, m.ClassName + "[]", m.Library};
+  if (m.Binary == BinaryType::Class)
+    return {BinaryType::Class, PrimitiveType::None, m.ClassName + "[]", m.Library};
   return {BinaryType::ObjectArray, PrimitiveType::None, m.ClassName, m.Library};
 }
 
@@ -164,10 +165,10 @@ int32_t NewArray(Graph& g, const std::vector<T>& items, size_t length) {
   MemberType m = Codec<T>::Member();
   // Primitives, strings and game classes name their element type (the last as a
   // class-typed BinaryArray); anything else is an object array.
-  array.element = m.Binary == BinaryType::Primitive || m.Binary == BinaryType::String ||
-                          m.Binary == BinaryType::Class
-                      ? m
-                      : MemberType{BinaryType::Object, PrimitiveType::None, "", ""};
+  array.element =
+      m.Binary == BinaryType::Primitive || m.Binary == BinaryType::String || m.Binary == BinaryType::Class
+          ? m
+          : MemberType{BinaryType::Object, PrimitiveType::None, "", ""};
   int32_t index = g.Add(std::move(array));
   std::vector<Value> values;
   values.reserve(length);
@@ -363,7 +364,9 @@ struct Codec<std::optional<T>, std::enable_if_t<detail::Record<T>>> {
   static MemberType Member() { return Codec<T>::Member(); }
   static std::string TypeName() { return Codec<T>::TypeName(); }
   static void Register() { Codec<T>::Register(); }
-  static Value Write(Graph& g, const std::optional<T>& v) { return v ? Codec<T>::Write(g, *v) : Value::Null(); }
+  static Value Write(Graph& g, const std::optional<T>& v) {
+    return v ? Codec<T>::Write(g, *v) : Value::Null();
+  }
   static void Read(const Graph& g, const Value& v, std::optional<T>& out, ReadContext& cx) {
     if (v.kind == Value::Kind::Null) {
       out.reset();

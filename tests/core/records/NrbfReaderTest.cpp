@@ -189,6 +189,14 @@ Bytes BoolList(int32_t size) {
   return b;
 }
 
+// A one-element BinaryArray (holding null) of a class in the given library.
+Bytes ArrayOfClass(const char* library, const char* className) {
+  Bytes b;
+  b.Header().U8(12).I32(2).Str(library);
+  b.U8(7).I32(1).U8(0).I32(1).I32(1).U8(4).Str(className).I32(2);
+  return b.U8(10).End();
+}
+
 Bytes NestedArrays(int depth) {
   Bytes b;
   b.Header();
@@ -227,13 +235,10 @@ TEST(NrbfReader, DamagedOrForeignStreamsAreRefused) {
                        .End(),
                    "unknown class \"QuestType\" in library \"Evil, Version=1\""});
   // The element class of a BinaryArray is checked against the same closed table.
-  cases.push_back({"array of an unknown class",
-                   Bytes{}.Header().U8(12).I32(2).Str(kLib).U8(7).I32(1).U8(0).I32(1).I32(1).U8(4).Str(
-                       "Evil.Payload").I32(2).U8(10).End(),
-                   "unknown class \"Evil.Payload\""});
+  cases.push_back(
+      {"array of an unknown class", ArrayOfClass(kLib, "Evil.Payload"), "unknown class \"Evil.Payload\""});
   cases.push_back({"array of a known class from another library",
-                   Bytes{}.Header().U8(12).I32(2).Str("Evil, Version=1").U8(7).I32(1).U8(0).I32(1).I32(1).U8(4).Str(
-                       "QuestData").I32(2).U8(10).End(),
+                   ArrayOfClass("Evil, Version=1", "QuestData"),
                    "unknown class \"QuestData\" in library \"Evil, Version=1\""});
   cases.push_back({"array of an unknown platform class",
                    Bytes{}.Header().U8(7).I32(1).U8(0).I32(1).I32(1).U8(3).Str("System.Evil").U8(10).End(),
@@ -330,7 +335,8 @@ Bytes QuestListWithANull() {
 
 TEST(NrbfReader, NullElementOfARecordListStaysNull) {
   const QuestData first{DateTime::MinValue(), QuestType::DailyJumps, 10, 0, 350};
-  List<std::optional<QuestData>> slots = Deserialize<List<std::optional<QuestData>>>(QuestListWithANull().bytes());
+  List<std::optional<QuestData>> slots =
+      Deserialize<List<std::optional<QuestData>>>(QuestListWithANull().bytes());
   ASSERT_EQ(slots.Count(), 2u);
   EXPECT_EQ(slots[0], first);
   EXPECT_EQ(slots[1], std::nullopt);

@@ -18,7 +18,8 @@ namespace {
 namespace Nrbf = Tarnwick::Nrbf;
 
 const std::filesystem::path& Corpus() {
-  static const std::filesystem::path corpus = std::filesystem::path(RR_TEST_DATA_DIR).parent_path() / "corpus";
+  static const std::filesystem::path corpus =
+      std::filesystem::path(RR_TEST_DATA_DIR).parent_path() / "corpus";
   return corpus;
 }
 

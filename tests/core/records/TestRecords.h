@@ -103,9 +103,9 @@ template <>
 struct Tarnwick::Nrbf::ClassTraits<records_test::BoosterData> {
   using T = records_test::BoosterData;
   static constexpr const char* Name = "BoosterData";
-  static constexpr auto Fields = std::make_tuple(Field("Type", &T::Type), Field("StartTime", &T::StartTime),
-                                                 Field("EndTime", &T::EndTime),
-                                                 Field("UnlimitedBonus", &T::UnlimitedBonus));
+  static constexpr auto Fields =
+      std::make_tuple(Field("Type", &T::Type), Field("StartTime", &T::StartTime),
+                      Field("EndTime", &T::EndTime), Field("UnlimitedBonus", &T::UnlimitedBonus));
 };
 template <>
 struct Tarnwick::Nrbf::ClassTraits<records_test::CharacterData> {
