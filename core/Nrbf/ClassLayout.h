@@ -20,10 +20,11 @@ struct MemberType {
   BinaryType Binary = BinaryType::Primitive;
   // Primitive and PrimitiveArray: the element kind.
   PrimitiveType Primitive = PrimitiveType::None;
-  // SystemClass and Class: the class name; ObjectArray: the element class (not
-  // written, but lets the reader accept the "Name[]" class form other writers use).
+  // SystemClass and Class: the class name ("Name[]" for an array of a game class);
+  // ObjectArray: the element class (not written, but lets the reader accept the
+  // "Name[]" class form of an array of a platform class).
   std::string ClassName;
-  // Class, and ObjectArray of a game class: the library name.
+  // Class: the library name.
   std::string Library;
 
   friend bool operator==(const MemberType&, const MemberType&) = default;

@@ -16,10 +16,13 @@
 // stored as a class of that name with the one member "value__".
 // Field types: bool, the sized integers, float, double, DateTime, std::string,
 // enumerations and record classes with traits, Tarnwick::List<T> (the platform's generic
-// list), std::vector<T> (a plain array) and std::map<K, V>. A null read back gives the
-// type's default.
+// list), std::vector<T> (a plain array), std::map<K, V> and std::optional<R> of a record
+// class R (a reference that may be null). A null member read back gives the type's
+// default; a null element of a list or array of records stays null in std::optional
+// elements and is refused by plain ones, rather than read as a made-up record.
 #include <concepts>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -143,12 +146,15 @@ class Nest {
   ReadContext& cx_;
 };
 
-// The stored type of an array whose elements are T.
+// The stored type of an array whose elements are T. An array of a game class is itself a
+// class of the game's library, "Name[]", as the platform declares it.
 template <typename T>
 MemberType ArrayOf() {
   MemberType m = Codec<T>::Member();
   if (m.Binary == BinaryType::Primitive) return {BinaryType::PrimitiveArray, m.Primitive, "", ""};
   if (m.Binary == BinaryType::String) return {BinaryType::StringArray, PrimitiveType::None, "", ""};
+  if (m.Binary == BinaryType::Class)
+    return {BinaryType::Class, PrimitiveType::None, m.ClassName + "[]", m.Library};
   return {BinaryType::ObjectArray, PrimitiveType::None, m.ClassName, m.Library};
 }
 
@@ -157,9 +163,12 @@ int32_t NewArray(Graph& g, const std::vector<T>& items, size_t length) {
   Object array;
   array.kind = Object::Kind::Array;
   MemberType m = Codec<T>::Member();
-  array.element = m.Binary == BinaryType::Primitive || m.Binary == BinaryType::String
-                      ? m
-                      : MemberType{BinaryType::Object, PrimitiveType::None, "", ""};
+  // Primitives, strings and game classes name their element type (the last as a
+  // class-typed BinaryArray); anything else is an object array.
+  array.element =
+      m.Binary == BinaryType::Primitive || m.Binary == BinaryType::String || m.Binary == BinaryType::Class
+          ? m
+          : MemberType{BinaryType::Object, PrimitiveType::None, "", ""};
   int32_t index = g.Add(std::move(array));
   std::vector<Value> values;
   values.reserve(length);
@@ -177,6 +186,12 @@ std::vector<T> ReadArray(const Graph& g, const Value& v, size_t count, ReadConte
   std::vector<T> items;
   items.reserve(count);
   for (size_t i = 0; i < count; ++i) {
+    if constexpr (Record<T>) {
+      if (array.values[i].kind == Value::Kind::Null) {
+        throw DecodeError("[Nrbf] A null element in an array of class \"" + Codec<T>::Layout().Name +
+                          "\", whose elements cannot be null");
+      }
+    }
     T item{};  // not read in place: std::vector<bool> has no element references
     cx.Spend(1);
     Codec<T>::Read(g, array.values[i], item, cx);
@@ -340,6 +355,26 @@ struct Codec<T, std::enable_if_t<detail::Record<T>>> : ClassCodec<T, Codec<T>> {
            ...);
         },
         Fields());
+  }
+};
+
+// A reference to a record that may be null: stored as the record's class, or ObjectNull.
+template <typename T>
+struct Codec<std::optional<T>, std::enable_if_t<detail::Record<T>>> {
+  static MemberType Member() { return Codec<T>::Member(); }
+  static std::string TypeName() { return Codec<T>::TypeName(); }
+  static void Register() { Codec<T>::Register(); }
+  static Value Write(Graph& g, const std::optional<T>& v) {
+    return v ? Codec<T>::Write(g, *v) : Value::Null();
+  }
+  static void Read(const Graph& g, const Value& v, std::optional<T>& out, ReadContext& cx) {
+    if (v.kind == Value::Kind::Null) {
+      out.reset();
+      return;
+    }
+    T item{};
+    Codec<T>::Read(g, v, item, cx);
+    out = std::move(item);
   }
 };
 

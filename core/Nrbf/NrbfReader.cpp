@@ -266,6 +266,12 @@ class StreamReader {
         if (Int32() != 1) Fail(at, "array rank must be 1");
         int32_t length = Count("array length", 0);
         MemberType element = ReadTypeInfo(at, static_cast<BinaryType>(Byte()));
+        // The element class is a name from the stream: only the closed table's classes pass.
+        if ((element.Binary == BinaryType::Class || element.Binary == BinaryType::SystemClass) &&
+            !ClassRegistry::Find(element.ClassName, element.Library)) {
+          Fail(at, "unknown class \"" + element.ClassName + "\"" +
+                       (element.Library.empty() ? "" : " in library \"" + element.Library + "\""));
+        }
         if (element.Binary == BinaryType::Primitive &&
             static_cast<uint64_t>(length) * PrimitiveSize(element.Primitive) > Left()) {
           Fail(at, "array length " + std::to_string(length) + " exceeds the bytes left");
@@ -311,9 +317,15 @@ class StreamReader {
 
   static bool Compatible(const MemberType& registered, const MemberType& stored) {
     if (registered == stored) return true;
+    // Earlier versions of the game declared an array of a game class ("Name[]") as an
+    // object array; their saves must keep reading.
+    if (registered.Binary == BinaryType::Class && registered.ClassName.ends_with("[]") &&
+        stored.Binary == BinaryType::ObjectArray) {
+      return true;
+    }
     // An object array's element class is not part of its stored type.
     if (registered.Binary == BinaryType::ObjectArray && stored.Binary == BinaryType::ObjectArray) return true;
-    // Other writers describe an array of a game class as the class "Name[]".
+    // An array of a platform class may be described as the class "Name[]".
     return registered.Binary == BinaryType::ObjectArray && !registered.ClassName.empty() &&
            (stored.Binary == BinaryType::Class || stored.Binary == BinaryType::SystemClass) &&
            stored.ClassName == registered.ClassName + "[]" && stored.Library == registered.Library;

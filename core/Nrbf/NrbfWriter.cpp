@@ -192,10 +192,24 @@ class StreamWriter {
       for (const auto& v : array.values) WritePrimitive(array.element.Primitive, v);
       return;
     }
-    Byte(array.element.Binary == BinaryType::String ? RecordType::ArraySingleString
-                                                    : RecordType::ArraySingleObject);
-    Int32(id);
-    Int32(length);
+    if (array.element.Binary == BinaryType::Class) {
+      // An array of a game class, as the platform writes it: a single-dimension
+      // BinaryArray naming the element class and its library (written first).
+      int32_t libraryId = LibraryId(array.element.Library);
+      Byte(RecordType::BinaryArray);
+      Int32(id);
+      Byte(0);  // single dimension, from zero
+      Int32(1);  // rank
+      Int32(length);
+      Byte(static_cast<uint8_t>(BinaryType::Class));
+      String(array.element.ClassName);
+      Int32(libraryId);
+    } else {
+      Byte(array.element.Binary == BinaryType::String ? RecordType::ArraySingleString
+                                                      : RecordType::ArraySingleObject);
+      Int32(id);
+      Int32(length);
+    }
     for (size_t i = 0; i < array.values.size();) {
       if (array.values[i].kind != Value::Kind::Null) {
         WriteRecordValue(array.values[i++]);

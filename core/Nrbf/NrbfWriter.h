@@ -7,6 +7,8 @@
 // library and each referenced object takes the next number when first met, and a value
 // type written inline takes the next number negated. A class already described in the
 // stream is written as ClassWithId. Equal strings are written once and then referred to.
+// An array of a game class is a BinaryArray naming the element class and its library;
+// other arrays take the single-array records.
 #include <cstdint>
 #include <vector>
 

@@ -83,12 +83,19 @@ TEST_F(MainThreadHelperTest, ThrowingActionIsLoggedAndDoesNotBlockTheQueue) {
   EXPECT_EQ(ran, (std::vector<int>{2}));
 }
 
-TEST_F(MainThreadHelperTest, RunAfterQuitDoesNothing) {
+TEST_F(MainThreadHelperTest, RunAfterQuitDropsTheAction) {
   app.Step();
   engine::Application::Quit();
   app.Step();
   MainThreadHelper::Run([this] { ran.push_back(1); });
+  std::thread([this] { MainThreadHelper::Run([this] { ran.push_back(2); }); }).join();
   EXPECT_EQ(MainThreadHelper::Instance(), nullptr);
+  // The loop has stopped, but the helper object still lives until shutdown: drain it by
+  // hand, so an action it had wrongly queued would run here.
+  auto* helper = engine::FindObjectOfType<MainThreadHelper>();
+  ASSERT_NE(helper, nullptr);
+  helper->Update();
+  EXPECT_TRUE(ran.empty());
 }
 
 TEST_F(MainThreadHelperTest, InitTwiceKeepsTheRecordedValues) {

@@ -104,10 +104,16 @@ DailyQuestsData TwoQuests() {
   return data;
 }
 
-Bytes TwoQuestsStream() {
+// How the list's backing array is laid out: as the platform's writer does it (the member
+// declared as the class "QuestData[]", a BinaryArray naming the element class), or the
+// object array that earlier versions of the game wrote.
+enum class ArrayForm { Platform, EarlierObjectArray };
+
+Bytes TwoQuestsStream(ArrayForm form = ArrayForm::Platform) {
   const std::string listName =
       "System.Collections.Generic.List`1[[QuestData, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, "
       "PublicKeyToken=null]]";
+  const bool platform = form == ArrayForm::Platform;
   Bytes b;
   b.Header();
   b.U8(12).I32(2).Str(kLib);
@@ -116,10 +122,19 @@ Bytes TwoQuestsStream() {
   b.U8(9).I32(3);
   // The list (3): _items by reference, _size 2, _version 2.
   b.U8(4).I32(3).Str(listName).I32(3).Str("_items").Str("_size").Str("_version");
-  b.U8(5).U8(0).U8(0).U8(8).U8(8);
+  if (platform) {
+    b.U8(4).U8(0).U8(0).Str("QuestData[]").I32(2).U8(8).U8(8);  // Class, in library 2
+  } else {
+    b.U8(5).U8(0).U8(0).U8(8).U8(8);  // ObjectArray
+  }
   b.U8(9).I32(4).I32(2).I32(2);
   // Its backing array (4): two references and a run of two nulls.
-  b.U8(16).I32(4).I32(4);
+  if (platform) {
+    // BinaryArray: single, rank 1, length 4, elements of class QuestData in library 2.
+    b.U8(7).I32(4).U8(0).I32(1).I32(4).U8(4).Str("QuestData").I32(2);
+  } else {
+    b.U8(16).I32(4).I32(4);
+  }
   b.U8(9).I32(5).U8(9).I32(6).U8(13).U8(2);
   // First quest (5), with the class description; its enum member inline as -7.
   b.U8(5).I32(5).Str("QuestData").I32(5);
@@ -143,15 +158,53 @@ TEST(NrbfGolden, RecordWithListOfNestedClasses) {
   EXPECT_EQ(Serialize(TwoQuests()), TwoQuestsStream().bytes());
 }
 
-TEST(NrbfGolden, RecordWithListReadsBack) {
-  DailyQuestsData back = Deserialize<DailyQuestsData>(TwoQuestsStream().bytes());
-  ASSERT_EQ(back.Quests.Count(), 2u);
-  EXPECT_EQ(back.Quests[0], TwoQuests().Quests[0]);
-  EXPECT_EQ(back.Quests[1], TwoQuests().Quests[1]);
-  EXPECT_EQ(back.Quests.Capacity(), 4);
-  EXPECT_EQ(back.Quests.Version(), 2);
-  // Written again, it is the same stream.
-  EXPECT_EQ(Serialize(back), TwoQuestsStream().bytes());
+TEST(NrbfGolden, RecordWithListReadsBackInEitherArrayForm) {
+  for (ArrayForm form : {ArrayForm::Platform, ArrayForm::EarlierObjectArray}) {
+    SCOPED_TRACE(form == ArrayForm::Platform ? "platform form" : "earlier object array");
+    DailyQuestsData back = Deserialize<DailyQuestsData>(TwoQuestsStream(form).bytes());
+    ASSERT_EQ(back.Quests.Count(), 2u);
+    EXPECT_EQ(back.Quests[0], TwoQuests().Quests[0]);
+    EXPECT_EQ(back.Quests[1], TwoQuests().Quests[1]);
+    EXPECT_EQ(back.Quests.Capacity(), 4);
+    EXPECT_EQ(back.Quests.Version(), 2);
+    // Written again, it takes the platform's form.
+    EXPECT_EQ(Serialize(back), TwoQuestsStream().bytes());
+  }
+}
+
+TEST(NrbfGolden, ListOfRecordClassesAtTheRootNamesTheElementClass) {
+  // The booster file: the list is the root, so the library comes before the list's
+  // record, whose "_items" member and BinaryArray both refer to it.
+  const int64_t start = 0x08DAB1F0C4A3B000;
+  List<BoosterData> boosters;
+  boosters.Add({BoosterType::CoinsX2, DateTime{start, DateTimeKind::Local},
+                DateTime{start + 600'000'000, DateTimeKind::Local}, false});
+  boosters.Add({BoosterType::Vip, DateTime{start, DateTimeKind::Local}, DateTime::MaxValue(), true});
+
+  const std::string listName =
+      "System.Collections.Generic.List`1[[BoosterData, Assembly-CSharp, Version=0.0.0.0, Culture=neutral, "
+      "PublicKeyToken=null]]";
+  const uint64_t local = uint64_t{2} << 62;
+  Bytes b;
+  b.Header();
+  b.U8(12).I32(2).Str(kLib);
+  b.U8(4).I32(1).Str(listName).I32(3).Str("_items").Str("_size").Str("_version");
+  b.U8(4).U8(0).U8(0).Str("BoosterData[]").I32(2).U8(8).U8(8);
+  b.U8(9).I32(3).I32(2).I32(2);
+  b.U8(7).I32(3).U8(0).I32(1).I32(4).U8(4).Str("BoosterData").I32(2);
+  b.U8(9).I32(4).U8(9).I32(5).U8(13).U8(2);
+  b.U8(5).I32(4).Str("BoosterData").I32(4).Str("Type").Str("StartTime").Str("EndTime").Str("UnlimitedBonus");
+  b.U8(4).U8(0).U8(0).U8(0).Str("BoosterType").I32(2).U8(13).U8(13).U8(1).I32(2);
+  b.U8(5).I32(-6).Str("BoosterType").I32(1).Str("value__").U8(0).U8(8).I32(2).I32(0);
+  b.U64(start | local).U64((start + 600'000'000) | local).U8(0);
+  b.U8(1).I32(5).I32(4);
+  b.U8(1).I32(-7).I32(-6).I32(2);
+  b.U64(start | local).U64(DateTime::kMaxTicks).U8(1);
+  b.End();
+
+  EXPECT_EQ(Serialize(boosters), b.bytes());
+  List<BoosterData> back = Deserialize<List<BoosterData>>(b.bytes());
+  EXPECT_EQ(back.Items(), boosters.Items());
 }
 
 TEST(NrbfGolden, StringsArraysAndNestedRecord) {

@@ -189,6 +189,14 @@ Bytes BoolList(int32_t size) {
   return b;
 }
 
+// A one-element BinaryArray (holding null) of a class in the given library.
+Bytes ArrayOfClass(const char* library, const char* className) {
+  Bytes b;
+  b.Header().U8(12).I32(2).Str(library);
+  b.U8(7).I32(1).U8(0).I32(1).I32(1).U8(4).Str(className).I32(2);
+  return b.U8(10).End();
+}
+
 Bytes NestedArrays(int depth) {
   Bytes b;
   b.Header();
@@ -226,6 +234,15 @@ TEST(NrbfReader, DamagedOrForeignStreamsAreRefused) {
                        .I32(0)
                        .End(),
                    "unknown class \"QuestType\" in library \"Evil, Version=1\""});
+  // The element class of a BinaryArray is checked against the same closed table.
+  cases.push_back(
+      {"array of an unknown class", ArrayOfClass(kLib, "Evil.Payload"), "unknown class \"Evil.Payload\""});
+  cases.push_back({"array of a known class from another library",
+                   ArrayOfClass("Evil, Version=1", "QuestData"),
+                   "unknown class \"QuestData\" in library \"Evil, Version=1\""});
+  cases.push_back({"array of an unknown platform class",
+                   Bytes{}.Header().U8(7).I32(1).U8(0).I32(1).I32(1).U8(3).Str("System.Evil").U8(10).End(),
+                   "unknown class \"System.Evil\""});
   cases.push_back({"member renamed", BoxedInt("System.Int32", "m_valu").I32(1).End(), "does not match"});
   cases.push_back({"member retyped", BoxedInt("System.Int32", "m_value", 9).I64(1).End(), "does not match"});
   cases.push_back(
@@ -297,6 +314,39 @@ TEST(NrbfReader, WellFormedStreamsOfTheWrongShapeAreRefused) {
   EXPECT_THROW(Deserialize<DateTime>(late.bytes()), DecodeError);
   // The list itself still reads when its size fits.
   EXPECT_EQ(Deserialize<List<bool>>(BoolList(1).bytes()).Items(), std::vector<bool>{true});
+}
+
+// A list of quests at the root, as the platform writes it: its second element is null.
+Bytes QuestListWithANull() {
+  Bytes b;
+  b.Header();
+  b.U8(12).I32(2).Str(kLib);
+  b.U8(4).I32(1).Str(kQuestList).I32(3).Str("_items").Str("_size").Str("_version");
+  b.U8(4).U8(0).U8(0).Str("QuestData[]").I32(2).U8(8).U8(8);
+  b.U8(9).I32(3).I32(2).I32(5);
+  b.U8(7).I32(3).U8(0).I32(1).I32(2).U8(4).Str("QuestData").I32(2);
+  b.U8(9).I32(4).U8(10);
+  b.U8(5).I32(4);
+  QuestDataInfo(b, 2);
+  b.U64(0).U8(5).I32(-5).Str("QuestType").I32(1).Str("value__").U8(0).U8(8).I32(2).I32(2);
+  b.I32(10).I32(0).I32(350);
+  return b.End();
+}
+
+TEST(NrbfReader, NullElementOfARecordListStaysNull) {
+  const QuestData first{DateTime::MinValue(), QuestType::DailyJumps, 10, 0, 350};
+  List<std::optional<QuestData>> slots =
+      Deserialize<List<std::optional<QuestData>>>(QuestListWithANull().bytes());
+  ASSERT_EQ(slots.Count(), 2u);
+  EXPECT_EQ(slots[0], first);
+  EXPECT_EQ(slots[1], std::nullopt);
+  // Written again, the null is still a null, and the stream is the platform's own.
+  List<std::optional<QuestData>> again = Deserialize<List<std::optional<QuestData>>>(Serialize(slots));
+  EXPECT_EQ(again.Items(), slots.Items());
+  EXPECT_EQ(Serialize(slots), QuestListWithANull().bytes());
+  // A list whose elements cannot be null refuses it rather than make up a record.
+  EXPECT_THAT(ErrorOf<List<QuestData>>(QuestListWithANull().bytes()),
+              testing::HasSubstr("null element in an array of class \"QuestData\""));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The committed seed streams are saves made by this code: they must keep reading, and
-// write back unchanged, or players' existing saves would stop loading.
+// write back unchanged, or players' existing saves would stop loading. A seed named
+// "<stem>_object_array" is a save of an earlier version, which wrote arrays of record
+// classes as object arrays: it must read, and write back as the seed "<stem>" does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,48 +17,70 @@ namespace {
 
 namespace Nrbf = Tarnwick::Nrbf;
 
+const std::filesystem::path& Corpus() {
+  static const std::filesystem::path corpus =
+      std::filesystem::path(RR_TEST_DATA_DIR).parent_path() / "corpus";
+  return corpus;
+}
+
+std::vector<uint8_t> SeedBytes(const std::filesystem::path& path) {
+  std::vector<uint8_t> bytes = engine::File::ReadAllBytes(path.string()).value();
+  if (path.extension() == ".b64") {
+    auto decoded = Tarnwick::Base64::Decode(std::string(bytes.begin(), bytes.end()));
+    if (!decoded) ADD_FAILURE() << path.filename() << " is not Base64";
+    return decoded.value_or(std::vector<uint8_t>{});
+  }
+  return bytes;
+}
+
+// Written back, the stream is `expected` (the seed itself, or today's form of an earlier save).
 template <typename T>
-void ExpectStable(const std::vector<uint8_t>& bytes, const std::string& name) {
+void ExpectStable(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& expected,
+                  const std::string& name) {
   try {
-    EXPECT_EQ(Nrbf::Serialize(Nrbf::Deserialize<T>(bytes)), bytes) << name;
+    EXPECT_EQ(Nrbf::Serialize(Nrbf::Deserialize<T>(bytes)), expected) << name;
   } catch (const Nrbf::DecodeError& e) {
     ADD_FAILURE() << name << ": " << e.what();
   }
 }
 
 TEST(SavedCorpus, EverySeedStillReadsAndWritesBackTheSame) {
-  const std::filesystem::path corpus = std::filesystem::path(RR_TEST_DATA_DIR).parent_path() / "corpus";
-  int checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+  const std::string earlier = "_object_array";
+  int checked = 0, earlierSaves = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Corpus())) {
     const std::string name = entry.path().filename().string();
-    const std::string stem = entry.path().stem().string();
-    std::vector<uint8_t> bytes = engine::File::ReadAllBytes(entry.path().string()).value();
-    if (entry.path().extension() == ".b64") {
-      auto decoded = Tarnwick::Base64::Decode(std::string(bytes.begin(), bytes.end()));
-      ASSERT_TRUE(decoded.has_value()) << name;
-      bytes = *decoded;
+    std::string stem = entry.path().stem().string();
+    const std::vector<uint8_t> bytes = SeedBytes(entry.path());
+    std::vector<uint8_t> expected = bytes;
+    if (stem.ends_with(earlier)) {
+      stem.resize(stem.size() - earlier.size());
+      expected = SeedBytes(Corpus() / (stem + entry.path().extension().string()));
+      ++earlierSaves;
     }
     if (stem == "daily_quests")
-      ExpectStable<DailyQuestsData>(bytes, name);
+      ExpectStable<DailyQuestsData>(bytes, expected, name);
+    else if (stem == "boosters")
+      ExpectStable<List<BoosterData>>(bytes, expected, name);
     else if (stem == "character")
-      ExpectStable<CharacterData>(bytes, name);
+      ExpectStable<CharacterData>(bytes, expected, name);
     else if (stem == "profile")
-      ExpectStable<Profile>(bytes, name);
+      ExpectStable<Profile>(bytes, expected, name);
     else if (stem == "int32")
-      ExpectStable<int32_t>(bytes, name);
+      ExpectStable<int32_t>(bytes, expected, name);
     else if (stem == "datetime_utc")
-      ExpectStable<DateTime>(bytes, name);
+      ExpectStable<DateTime>(bytes, expected, name);
     else if (stem == "pack")
-      ExpectStable<Pack>(bytes, name);
+      ExpectStable<Pack>(bytes, expected, name);
     else if (stem == "bool_list")
-      ExpectStable<List<bool>>(bytes, name);
+      ExpectStable<List<bool>>(bytes, expected, name);
     else if (stem == "remote_data")
-      ExpectStable<std::map<std::string, int32_t>>(bytes, name);
+      ExpectStable<std::map<std::string, int32_t>>(bytes, expected, name);
     else
       ADD_FAILURE() << "seed of unknown shape: " << name;
     ++checked;
   }
-  EXPECT_GE(checked, 16);
+  EXPECT_GE(checked, 20);
+  EXPECT_GE(earlierSaves, 2);
 }
 
 }  // namespace

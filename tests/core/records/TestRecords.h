@@ -2,6 +2,7 @@
 // Record classes shaped like the ones the game saves (a daily-quest set, a character
 // record), declared the way their owners declare theirs.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -18,6 +19,7 @@ using Tarnwick::List;
 enum class Pack : int32_t { Undefined = 0, Coins1 = 2, UnlockAllLevels = 524288 };
 enum class QuestType : int32_t { DailyCoinsCount = 0, DailyStarsCount, DailyJumps, DailyLongJumps = 6 };
 enum class CharacterType : int32_t { MusicBoy = 0, Cyborg = 5 };
+enum class BoosterType : int32_t { CoinsX2 = 0, SpecialOffer = 1, Vip = 2 };
 
 struct QuestData {
   DateTime ChangeTime;
@@ -30,6 +32,15 @@ struct QuestData {
 
 struct DailyQuestsData {
   List<QuestData> Quests;
+};
+
+// The booster file's root is the list itself.
+struct BoosterData {
+  BoosterType Type = BoosterType::CoinsX2;
+  DateTime StartTime;
+  DateTime EndTime;
+  bool UnlimitedBonus = false;
+  friend bool operator==(const BoosterData&, const BoosterData&) = default;
 };
 
 struct CharacterData {
@@ -70,6 +81,11 @@ struct Tarnwick::Nrbf::EnumTraits<records_test::CharacterType> {
 };
 
 template <>
+struct Tarnwick::Nrbf::EnumTraits<records_test::BoosterType> {
+  static constexpr const char* Name = "BoosterType";
+};
+
+template <>
 struct Tarnwick::Nrbf::ClassTraits<records_test::QuestData> {
   using T = records_test::QuestData;
   static constexpr const char* Name = "QuestData";
@@ -82,6 +98,14 @@ struct Tarnwick::Nrbf::ClassTraits<records_test::DailyQuestsData> {
   using T = records_test::DailyQuestsData;
   static constexpr const char* Name = "DailyQuestsData";
   static constexpr auto Fields = std::make_tuple(Field("Quests", &T::Quests));
+};
+template <>
+struct Tarnwick::Nrbf::ClassTraits<records_test::BoosterData> {
+  using T = records_test::BoosterData;
+  static constexpr const char* Name = "BoosterData";
+  static constexpr auto Fields =
+      std::make_tuple(Field("Type", &T::Type), Field("StartTime", &T::StartTime),
+                      Field("EndTime", &T::EndTime), Field("UnlimitedBonus", &T::UnlimitedBonus));
 };
 template <>
 struct Tarnwick::Nrbf::ClassTraits<records_test::CharacterData> {

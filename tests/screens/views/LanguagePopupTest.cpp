@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "ScreensFixture.h"
+#include "engine/File.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/render/SlicedSprite.h"
 #include "screens/language/LanguageButton.h"
@@ -94,11 +97,26 @@ TEST_F(LanguagePopupTest, AClickPicksTheLanguageAndEveryButtonRecolours) {
             static_cast<int>(SystemLanguage::ChineseTraditional));
 }
 
-TEST_F(LanguagePopupTest, AClickOnTheCurrentLanguageChangesNothing) {
+TEST_F(LanguagePopupTest, AClickOnTheCurrentLanguageChangesAndWritesNothing) {
+  // The start-up choice is saved by now; from here the preference file must not be touched.
+  app.Step();
+  const std::string prefs = engine::PlayerPrefs::FilePath();
+  struct stat before {};
+  ASSERT_EQ(stat(prefs.c_str(), &before), 0) << prefs;
+  const std::string saved = engine::File::ReadAllText(prefs).value_or("");
+
   Click(ButtonFor(SystemLanguage::English));
+  app.Step();  // a change would be flushed at the end of this frame
+
   EXPECT_TRUE(changes.empty());
   EXPECT_EQ(Settings::Language(), SystemLanguage::English);
   ExpectColoursFor(SystemLanguage::English);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(LocalizedTexts::kLanguagePreference, -1),
+            static_cast<int>(SystemLanguage::English));
+  struct stat after {};
+  ASSERT_EQ(stat(prefs.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file was rewritten";
+  EXPECT_EQ(engine::File::ReadAllText(prefs).value_or(""), saved);
 }
 
 TEST_F(LanguagePopupTest, ALanguageChangedElsewhereRecoloursTheButtonsAndTheTitleFollows) {

@@ -100,12 +100,19 @@ TEST_F(ShortcutTest, SlicedDimensionsAndClipRect) {
 }
 
 TEST_F(ShortcutTest, SpriteTweenOutlivingItsSpriteWritesNothing) {
+  testing_support::LogCapture log;
   auto* s = MakeSprite<engine::SimpleSprite>();
-  ShortcutExtensionsSprite::DOColor(s, {0, 0, 0, 0}, 0.2f);
+  engine::Tween t = ShortcutExtensionsSprite::DOColor(s, {0, 0, 0, 0}, 0.2f);
   app.Step(2);
   engine::DestroyImmediate(s->gameObject());
+  // A sprite made now usually takes the freed memory: a tween that kept the raw pointer
+  // would paint it.
+  auto* fresh = MakeSprite<engine::SimpleSprite>();
+  fresh->SetColor({1, 1, 1, 1});
   Run();
-  SUCCEED();
+  EXPECT_EQ(fresh->color(), engine::Color(1, 1, 1, 1));
+  EXPECT_FALSE(t.IsActive()) << "it runs out as usual";
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST_F(ShortcutTest, AlphaSettersKeepTheColour) {

@@ -69,12 +69,19 @@ TEST(ShortcutExtensionsAnchor, ScaleXYKeepsZ) {
 TEST(ShortcutExtensionsAnchor, TweenOfADestroyedAnchorWritesNothing) {
   testing_support::HeadlessApp app;
   ui_test::RunTweensEachFrame();
+  testing_support::LogCapture log;
   auto* a = MakeAnchor();
-  ShortcutExtensionsAnchor::DOOffsetMoveXY(a, 5, 5, 0.1f);
+  engine::Tween t = ShortcutExtensionsAnchor::DOOffsetMoveXY(a, 5, 5, 0.1f);
   app.Step(2);
   engine::DestroyImmediate(a->gameObject());
-  app.Step(10);  // would write through a dangling pointer (the sanitizer build catches it)
-  SUCCEED();
+  // An anchor made now usually takes the freed memory: a tween that kept the raw pointer
+  // would move it (and the sanitizer build reports the write to freed memory).
+  auto* fresh = MakeAnchor();
+  fresh->Offset = {30, 10};
+  app.Step(10);
+  EXPECT_EQ(fresh->Offset, engine::Vector2(30, 10));
+  EXPECT_FALSE(t.IsActive()) << "it runs out as usual";
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST(ShortcutExtensionsTransform, LocalMoveFromJumpsThenReturns) {

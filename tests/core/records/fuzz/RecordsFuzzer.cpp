@@ -28,6 +28,8 @@ void Try(std::span<const uint8_t> bytes) {
 
 void TryAll(std::span<const uint8_t> bytes) {
   Try<DailyQuestsData>(bytes);
+  Try<List<BoosterData>>(bytes);
+  Try<List<std::optional<QuestData>>>(bytes);
   Try<CharacterData>(bytes);
   Try<Profile>(bytes);
   Try<int32_t>(bytes);
