@@ -9,7 +9,8 @@
 #include "engine/Application.h"
 #include "engine/Modules.h"
 #include "engine/Scene.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LayerWiring.h"
+#include "harness/LevelHarness.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   }
   engine::InstallEngineModules();
   Tarnwick::InstallCoreLoadHooks();
+  ConnectLayers();
   if (levelArgs.level > 0) {
     if (!config.headless) {
       if (!levelArgs.shots.empty()) {

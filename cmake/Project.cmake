@@ -35,6 +35,8 @@ function(rr_library name)
   add_library(${name} SHARED ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  # A library names every library it calls: a missing DEPS entry fails here, not at load.
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
@@ -50,13 +52,7 @@ function(rr_test name)
   endif()
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
-  # Game tests link the whole game: a lower layer's objects may subscribe to a higher
-  # layer's static events, which must be bound when the program loads.
-  set(extra)
-  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/(engine|tools)(/|$)")
-    set(extra game)
-  endif()
-  target_link_libraries(${name} PRIVATE ${A_DEPS} ${extra} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RR_ASSETS_DIR="${RR_ASSETS_DIR}"
     RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   set(timeout)

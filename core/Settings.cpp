@@ -1,16 +1,8 @@
 #include "core/Settings.h"
 
+#include "core/CoreHooks.h"
 #include "engine/PlayerPrefs.h"
-// Upward calls (core sits below text and gameplay): kept in this file only.
-#include "gameplay/music/MusicManager.h"
-#include "text/localization/LocalizedTexts.h"
-
-// The analytics facade is built alongside; until its header lands the reports are
-// dropped here, in one place.
-#if __has_include("services/AnalyticsEvents.h")
-#include "services/AnalyticsEvents.h"
-#define RR_SETTINGS_ANALYTICS 1
-#endif
+#include "services/analytics/AnalyticsEvents.h"
 
 bool Settings::FirstStart = false;
 bool Settings::_music = false;
@@ -19,16 +11,12 @@ engine::SystemLanguage Settings::_language = engine::SystemLanguage::Unknown;
 
 namespace {
 
-void ReportMusicChanged([[maybe_unused]] bool isOn) {
-#ifdef RR_SETTINGS_ANALYTICS
+void ReportMusicChanged(bool isOn) {
   AnalyticsEvents::MusicChanged(isOn);
-#endif
 }
 
-void ReportSoundChanged([[maybe_unused]] bool isOn) {
-#ifdef RR_SETTINGS_ANALYTICS
+void ReportSoundChanged(bool isOn) {
   AnalyticsEvents::SoundChanged(isOn);
-#endif
 }
 
 }  // namespace
@@ -36,23 +24,25 @@ void ReportSoundChanged([[maybe_unused]] bool isOn) {
 void Settings::SetMusic(bool value) {
   engine::PlayerPrefs::SetInt(kMusicKey, value ? 1 : 0);
   _music = value;
-  MusicManager::MuteMusic(!value);
+  if (auto& mute = CoreHooks::Get().MuteMusic) mute(!value);
   ReportMusicChanged(value);
 }
 
 void Settings::SetSFX(bool value) {
   engine::PlayerPrefs::SetInt(kSfxKey, value ? 1 : 0);
   _sfx = value;
-  MusicManager::MuteSFX(!value);
+  if (auto& mute = CoreHooks::Get().MuteSFX) mute(!value);
   ReportSoundChanged(value);
 }
 
 engine::SystemLanguage Settings::Language() {
-  return Tarnwick::Localization::LocalizedTexts::Language();
+  if (auto& language = CoreHooks::Get().Language) return language();
+  return _language;
 }
 
 void Settings::SetLanguage(engine::SystemLanguage value) {
-  Tarnwick::Localization::LocalizedTexts::SetLanguage(value);
+  _language = value;
+  if (auto& set = CoreHooks::Get().SetLanguage) set(value);
 }
 
 void Settings::Init() {
