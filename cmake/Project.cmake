@@ -1,9 +1,6 @@
 # Shared compile settings and the helpers every folder uses.
 
 set(RR_WARNINGS -Wall -Wextra)
-# The game's layers reach each other through .cpp files and static events; keep every
-# linked library loaded even where a program names none of its symbols.
-add_link_options(-Wl,--no-as-needed)
 if(SANITIZE)
   set(RR_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${RR_SAN_FLAGS})
@@ -69,7 +66,7 @@ function(rr_fuzzer name source)
   if(FUZZ)
     add_executable(${name} ${source})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address -Wl,--unresolved-symbols=ignore-in-shared-libs)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
     target_link_libraries(${name} PRIVATE ${A_DEPS})
   endif()
 endfunction()
