@@ -33,7 +33,11 @@ function(rr_library name)
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   # A library names every library it calls: a missing DEPS entry fails here, not at load.
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # Not in the fuzz build: clang links the sanitizer runtime into executables only, so
+  # instrumented libraries leave its symbols to the fuzz targets.
+  if(NOT FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 

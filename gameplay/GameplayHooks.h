@@ -1,7 +1,10 @@
 #pragma once
-// Gameplay's hook table: everything the run and the level map ask of the layers above
-// (the screens, and meta-game parts still to come). The start-up wiring fills it; an
-// empty hook does what its comment says, so gameplay also runs on its own (tests, tools).
+// Gameplay's hook table: everything the run and the level map ask of the screens above.
+// The start-up wiring fills it; an empty hook does what its comment says, so gameplay
+// also runs on its own (tests, tools). Some entries stand for parts not built yet that
+// will sit below gameplay (boosters, quests and the character catalogue in meta, the
+// analytics of the map, the tutorial flag as the map reads it): once those exist the
+// callers call them directly and the entries go.
 #include <functional>
 #include <string>
 
