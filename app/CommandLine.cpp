@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 #include "gameplay/level/LevelLoader.h"
 
 namespace cli {

@@ -9,7 +9,8 @@
 #include "engine/Application.h"
 #include "engine/Modules.h"
 #include "engine/Scene.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LayerWiring.h"
+#include "harness/LevelHarness.h"
 
 int main(int argc, char** argv) {
   cli::Options options;
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   }
   engine::InstallEngineModules();
   Tarnwick::InstallCoreLoadHooks();
+  ConnectLayers();
   int code = 0;
   if (options.level > 0) {
     if (!options.config.headless) {

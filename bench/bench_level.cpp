@@ -30,7 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/render/RenderSystem.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 #include "gameplay/run/LevelManager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/render/RenderSystem.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 
 namespace {
 

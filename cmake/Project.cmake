@@ -5,9 +5,6 @@ option(WERROR "Treat warnings in our own code as errors (CI)" OFF)
 if(WERROR)
   list(APPEND RR_WARNINGS -Werror)
 endif()
-# The game's layers reach each other through .cpp files and static events; keep every
-# linked library loaded even where a program names none of its symbols.
-add_link_options(-Wl,--no-as-needed)
 if(SANITIZE)
   set(RR_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${RR_SAN_FLAGS})
@@ -39,6 +36,12 @@ function(rr_library name)
   add_library(${name} SHARED ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  # A library names every library it calls: a missing DEPS entry fails here, not at load.
+  # Not in the fuzz build: clang links the sanitizer runtime into executables only, so
+  # instrumented libraries leave its symbols to the fuzz targets.
+  if(NOT FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
@@ -54,13 +57,7 @@ function(rr_test name)
   endif()
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
-  # Game tests link the whole game: a lower layer's objects may subscribe to a higher
-  # layer's static events, which must be bound when the program loads.
-  set(extra)
-  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/(engine|tools)(/|$)")
-    set(extra game)
-  endif()
-  target_link_libraries(${name} PRIVATE ${A_DEPS} ${extra} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE RR_ASSETS_DIR="${RR_ASSETS_DIR}"
     RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   set(timeout)
@@ -77,7 +74,7 @@ function(rr_fuzzer name source)
   if(FUZZ)
     add_executable(${name} ${source})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address -Wl,--unresolved-symbols=ignore-in-shared-libs)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
     target_link_libraries(${name} PRIVATE ${A_DEPS})
   endif()
 endfunction()

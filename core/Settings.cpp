@@ -1,11 +1,7 @@
 #include "core/Settings.h"
 
+#include "core/CoreHooks.h"
 #include "engine/PlayerPrefs.h"
-// Upward calls (core sits below text and gameplay): kept in this file only.
-#include "gameplay/music/MusicManager.h"
-#include "text/localization/LocalizedTexts.h"
-
-// Upward call into services: the analytics reports of the two switches.
 #include "services/analytics/AnalyticsEvents.h"
 
 bool Settings::FirstStart = false;
@@ -16,23 +12,25 @@ engine::SystemLanguage Settings::_language = engine::SystemLanguage::Unknown;
 void Settings::SetMusic(bool value) {
   engine::PlayerPrefs::SetInt(kMusicKey, value ? 1 : 0);
   _music = value;
-  MusicManager::MuteMusic(!value);
+  if (auto& mute = CoreHooks::Get().MuteMusic) mute(!value);
   AnalyticsEvents::MusicChanged(value);
 }
 
 void Settings::SetSFX(bool value) {
   engine::PlayerPrefs::SetInt(kSfxKey, value ? 1 : 0);
   _sfx = value;
-  MusicManager::MuteSFX(!value);
+  if (auto& mute = CoreHooks::Get().MuteSFX) mute(!value);
   AnalyticsEvents::SoundChanged(value);
 }
 
 engine::SystemLanguage Settings::Language() {
-  return Tarnwick::Localization::LocalizedTexts::Language();
+  if (auto& language = CoreHooks::Get().Language) return language();
+  return _language;
 }
 
 void Settings::SetLanguage(engine::SystemLanguage value) {
-  Tarnwick::Localization::LocalizedTexts::SetLanguage(value);
+  _language = value;
+  if (auto& set = CoreHooks::Get().SetLanguage) set(value);
 }
 
 void Settings::Init() {

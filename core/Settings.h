@@ -26,5 +26,5 @@ class Settings {
  private:
   static bool _music;
   static bool _sfx;
-  static engine::SystemLanguage _language;  // unused: the localization module owns it
+  static engine::SystemLanguage _language;  // the localization module owns it once wired
 };

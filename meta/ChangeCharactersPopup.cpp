@@ -1,10 +1,10 @@
 #include "meta/ChangeCharactersPopup.h"
 
-#include "screens/GamePage.h"
+#include "meta/MetaHooks.h"
 
 engine::Event<> ChangeCharactersPopup::Opened{"ChangeCharactersPopup.Opened"};
 
 void ChangeCharactersPopup::Open() {
   Opened.Raise();
-  GamePage::ChangeCharacterPopupEnable(false);
+  if (auto& enable = MetaHooks::Get().ChangeCharacterPopupEnable) enable(false);
 }

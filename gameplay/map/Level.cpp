@@ -59,13 +59,13 @@ bool Level::IsShining() const {
 }
 
 void Level::ShowStars(int count) {
-  if (LevelMapLinks::ShowStars && _goldenStarsViewController)
-    LevelMapLinks::ShowStars(_goldenStarsViewController.Get(), count);
+  if (LevelMapLinks::Hooks().ShowStars && _goldenStarsViewController)
+    LevelMapLinks::Hooks().ShowStars(_goldenStarsViewController.Get(), count);
 }
 
 void Level::HideStars() {
-  if (LevelMapLinks::HideStars && _goldenStarsViewController)
-    LevelMapLinks::HideStars(_goldenStarsViewController.Get());
+  if (LevelMapLinks::Hooks().HideStars && _goldenStarsViewController)
+    LevelMapLinks::Hooks().HideStars(_goldenStarsViewController.Get());
 }
 
 void Level::Init() {
@@ -126,15 +126,16 @@ void Level::SetLayerRecursively(engine::GameObject* object, int layer) {
 void Level::ChangeSelectCharacter(CharacterType type) {
   if (!IsShining()) return;
   if (engine::GameObject* previous = _selectCharacter.Get()) {
-    if (LevelMapLinks::ReleaseCharacter) LevelMapLinks::ReleaseCharacter(_selectCharacterType, previous);
+    if (auto& release = LevelMapLinks::Hooks().ReleaseCharacter) release(_selectCharacterType, previous);
     _selectCharacter.Reset();
   }
-  engine::GameObject* figure = LevelMapLinks::GetCharacter ? LevelMapLinks::GetCharacter(type) : nullptr;
+  auto& getCharacter = LevelMapLinks::Hooks().GetCharacter;
+  engine::GameObject* figure = getCharacter ? getCharacter(type) : nullptr;
   if (!figure) return;
   _selectCharacter = figure;
   _selectCharacterType = type;
   SetLayerRecursively(figure, gameObject()->layer());
-  if (LevelMapLinks::PaintCharacter) LevelMapLinks::PaintCharacter(figure, LevelMapLinks::Available(type));
+  if (auto& paint = LevelMapLinks::Hooks().PaintCharacter) paint(figure, LevelMapLinks::Available(type));
   if (Level* selected = Levels::CurrentSelectLevel()) selected->SetSelectCharacterPosition();
 }
 
@@ -154,17 +155,17 @@ void Level::SetSelectCharacterPosition() {
 void Level::OnCharacterAvailabilityChanged(CharacterType characterType, bool isAvailable) {
   engine::GameObject* figure = _selectCharacter.Get();
   if (!figure || _selectCharacterType != characterType) return;
-  if (LevelMapLinks::PaintCharacter) LevelMapLinks::PaintCharacter(figure, isAvailable);
+  if (auto& paint = LevelMapLinks::Hooks().PaintCharacter) paint(figure, isAvailable);
 }
 
 void Level::AdUnlock() {
-  if (LevelMapLinks::VideoWatched) LevelMapLinks::VideoWatched("LevelUnlock");
+  if (auto& watched = LevelMapLinks::Hooks().VideoWatched) watched("LevelUnlock");
   SetAvailableLevel();
   LevelsController::SetVideoUnlock(_levelIndex, true);
 }
 
 void Level::StartLevel() {
-  if (LevelMapLinks::CharacterSelected)
-    LevelMapLinks::CharacterSelected(CharacterTypeName(LevelMapLinks::Current()));
-  if (LevelMapLinks::OpenGamePage) LevelMapLinks::OpenGamePage(_levelIndex);
+  if (auto& selected = LevelMapLinks::Hooks().CharacterSelected)
+    selected(CharacterTypeName(LevelMapLinks::Current()));
+  if (auto& open = LevelMapLinks::Hooks().OpenGamePage) open(_levelIndex);
 }

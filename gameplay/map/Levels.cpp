@@ -30,7 +30,8 @@ Level* Levels::Node(int position) {
 
 void Levels::Init() {
   _instance = this;
-  bool tutorialOver = LevelMapLinks::TutorialIsOver ? LevelMapLinks::TutorialIsOver() : true;
+  auto& isOver = LevelMapLinks::Hooks().TutorialIsOver;
+  bool tutorialOver = isOver ? isOver() : true;
   int start = tutorialOver ? LevelsController::GetLastUnlockLevel() - 1 : 0;
   SetSelectLevel(Node(start));
   LevelMapLinks::PlayButtonText(false);

@@ -10,9 +10,6 @@
 #include "gameplay/music/BeatDetector.h"
 #include "gameplay/run/LevelManager.h"
 
-std::function<int(int)> LevelObjectsMeta::CoinsBoost;
-std::function<void(LevelObjectsMeta::Quest, int)> LevelObjectsMeta::IncreaseValue;
-
 namespace {
 const bool kRegistered = [] {
   engine::ComponentRegistry::Register<Coin>("Coin", [](engine::FieldTable<Coin>& f) {

@@ -1,8 +1,6 @@
 #pragma once
 // A coin of the level: it bobs on the beat, credits the run when the runner takes it and
 // shows the amount for a moment. A checkpoint restart takes back the coins ahead.
-#include <functional>
-
 #include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -13,19 +11,20 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteBase.h"
+#include "gameplay/GameplayHooks.h"
 #include "text/component/Text.h"
 
-// The coin boosters and daily quests belong to the meta-game, which sits above the level
-// objects; it plugs them in here when it starts. Until then a coin is worth 1 and quest
-// steps go nowhere.
+// The coin boosters and daily quests, through gameplay's hook table. Until they are
+// wired a coin is worth 1 and quest steps go nowhere.
 struct LevelObjectsMeta {
   // The quest kinds the level objects count (their numbers in the quest table).
   enum Quest : int { DailyCoinsCount = 0, DailyJetPackFly = 4, DailyGravityReverse = 5, DailyLongJumps = 6 };
-  static std::function<int(int value)> CoinsBoost;
-  static std::function<void(Quest quest, int value)> IncreaseValue;
-  static int Boost(int value) { return CoinsBoost ? CoinsBoost(value) : value; }
+  static int Boost(int value) {
+    auto& boost = GameplayHooks::Get().CoinsBoost;
+    return boost ? boost(value) : value;
+  }
   static void Increase(Quest quest, int value) {
-    if (IncreaseValue) IncreaseValue(quest, value);
+    if (auto& increase = GameplayHooks::Get().IncreaseValue) increase(quest, value);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
+#include "gameplay/GameplayHooks.h"
 #include "gameplay/camera/CameraMovement.h"
 #include "gameplay/hardmode/GamePlusController.h"
 #include "gameplay/level/SceneLoader.h"
@@ -28,7 +29,6 @@
 #include "gameplay/run/Tutorial.h"
 #include "meta/ChangeCharactersPopup.h"
 #include "meta/RateUs.h"
-#include "screens/GamePage.h"
 #include "services/ScreenshotManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsEvents.h"
@@ -98,6 +98,12 @@ float RunnerX() {
   engine::Transform* t = LevelManager::PlayerTransform.Get();
   return t ? t->position().x : LevelManager::StartPoint().x;
 }
+
+// The game page's characters button, through the hook the screens fill.
+void ChangeCharacterPopupEnable(bool enable) {
+  if (auto& hook = GameplayHooks::Get().ChangeCharacterPopupEnable) hook(enable);
+}
+
 }  // namespace
 
 float InverseLerp01(float a, float b, float v) {
@@ -184,7 +190,7 @@ void LevelManager::Init(PlayerController* player, int levelIndex) {
   if (Player) Player->Init();
   MusicManager::ChangeTimeMusic(0, Instance ? Instance->soundTrack : nullptr);
   _starsContainer = Tarnwick::UI::Recycler::Get<FlyingStarsController>();
-  GamePage::ChangeCharacterPopupEnable(false);
+  ChangeCharacterPopupEnable(false);
 
   OnLoaded.Raise();
 
@@ -305,7 +311,7 @@ void LevelManager::Replay() {
         const Vector3 at = follow->CalculatePosition();
         follow->transform()->SetPosition({at.x - 7.5f, 0, at.z});
       }
-      GamePage::ChangeCharacterPopupEnable(true);
+      ChangeCharacterPopupEnable(true);
     }
   };
   if (!transition) {

@@ -3,7 +3,7 @@
 soundtracks, and for each the input track that plays it through with all three stars.
 
   assets/Levels/Hell/<N>.tmj     the map (opens in Tiled; tiles from Tiles.png)
-  assets/Levels/Hell/<N>.input   the presses that finish it (see gameplay/harness/InputTrack.h)
+  assets/Levels/Hell/<N>.input   the presses that finish it (see harness/InputTrack.h)
   tests/gameplay/level/data/level1.jumps.json  level 1's jump beats, for its tap test
 
   make_levels.py            all ten levels

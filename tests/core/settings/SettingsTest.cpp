@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "engine/PlayerPrefs.h"
 #include "gameplay/music/MusicManager.h"
+#include "harness/LayerWiring.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/RecordingProvider.h"
 #include "support/TestSupport.h"
@@ -20,8 +21,10 @@ using engine::PlayerPrefs;
 
 namespace {
 
+// Wired as the game is: the switches reach the mixer, the language the localization module.
 class SettingsTest : public ::testing::Test {
  protected:
+  void SetUp() override { ConnectLayers(); }
   testing_support::HeadlessApp app{""};
 };
 

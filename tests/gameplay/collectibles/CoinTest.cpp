@@ -46,7 +46,7 @@ TEST_F(CoinTest, ARunnerTakesACoinOnceAndTheLabelRisesThenHides) {
 }
 
 TEST_F(CoinTest, ABoostedCoinCreditsThreeAndACheckpointRestartTakesTheCoinsAheadBack) {
-  LevelObjectsMeta::CoinsBoost = [](int v) { return v + 2 * v; };  // two boosters
+  GameplayHooks::Get().CoinsBoost = [](int v) { return v + 2 * v; };  // two boosters
   PlaceCoins({20, 30, 40});
   Load();
   RunTo(41);

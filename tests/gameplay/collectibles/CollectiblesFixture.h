@@ -72,7 +72,9 @@ class CollectiblesTest : public ::testing::Test, private PoolAssets {
     engine::Tweens::Install();
     engine::Input::InjectMouseMove({-100, -100});
     Tutorial::SetIsOver(true);
-    LevelObjectsMeta::IncreaseValue = [this](LevelObjectsMeta::Quest q, int v) { quests.push_back({q, v}); };
+    GameplayHooks::Get().IncreaseValue = [this](int q, int v) {
+      quests.push_back({LevelObjectsMeta::Quest(q), v});
+    };
     LevelsController::Initialize();
 
     level = engine::GameObject::Create("Level");
@@ -94,8 +96,7 @@ class CollectiblesTest : public ::testing::Test, private PoolAssets {
   }
 
   void TearDown() override {
-    LevelObjectsMeta::IncreaseValue = nullptr;
-    LevelObjectsMeta::CoinsBoost = nullptr;
+    GameplayHooks::Get() = {};
   }
 
   void BuildGround(int width) {

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/Checkpoint.h"

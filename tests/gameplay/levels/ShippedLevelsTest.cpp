@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/tiled/TiledMapLoader.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 #include "support/TestSupport.h"
 
 namespace {

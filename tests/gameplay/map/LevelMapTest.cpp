@@ -38,27 +38,27 @@ class LevelMapTest : public ::testing::Test {
         {{"sprites",
           {{{"name", "Lock"}, {"rect", {0, 0, 8, 8}}}, {{"name", "movie_icon"}, {"rect", {8, 0, 8, 8}}}}}},
         engine::gfx::Texture::Create(16, 8), "Icons", error);
-    LevelMapLinks::SetPlayButtonText = [this](bool animated) { playButton.push_back(animated); };
-    LevelMapLinks::ShowStars = [this](engine::GameObject* d, int count) { stars[d] = count; };
-    LevelMapLinks::HideStars = [this](engine::GameObject* d) { stars[d] = -1; };
-    LevelMapLinks::CurrentCharacter = [this] { return current; };
-    LevelMapLinks::IsCharacterAvailable = [this](CharacterType t) { return t != CharacterType::Vampire; };
-    LevelMapLinks::GetCharacter = [](CharacterType t) {
+    LevelMapLinks::Hooks().SetPlayButtonText = [this](bool animated) { playButton.push_back(animated); };
+    LevelMapLinks::Hooks().ShowStars = [this](engine::GameObject* d, int count) { stars[d] = count; };
+    LevelMapLinks::Hooks().HideStars = [this](engine::GameObject* d) { stars[d] = -1; };
+    LevelMapLinks::Hooks().CurrentCharacter = [this] { return current; };
+    LevelMapLinks::Hooks().IsCharacterAvailable = [this](CharacterType t) { return t != CharacterType::Vampire; };
+    LevelMapLinks::Hooks().GetCharacter = [](CharacterType t) {
       return engine::GameObject::Create(CharacterTypeName(t));
     };
-    LevelMapLinks::ReleaseCharacter = [this](CharacterType t, engine::GameObject* view) {
+    LevelMapLinks::Hooks().ReleaseCharacter = [this](CharacterType t, engine::GameObject* view) {
       released.push_back(t);
       engine::Destroy(view);
     };
-    LevelMapLinks::PaintCharacter = [this](engine::GameObject*, bool available) {
+    LevelMapLinks::Hooks().PaintCharacter = [this](engine::GameObject*, bool available) {
       painted.push_back(available);
     };
-    LevelMapLinks::VideoWatched = [this](const std::string& r) { analytics.push_back("video_watched:" + r); };
-    LevelMapLinks::CharacterSelected = [this](const std::string& c) {
+    LevelMapLinks::Hooks().VideoWatched = [this](const std::string& r) { analytics.push_back("video_watched:" + r); };
+    LevelMapLinks::Hooks().CharacterSelected = [this](const std::string& c) {
       analytics.push_back("character_selected:" + c);
     };
-    LevelMapLinks::OpenGamePage = [this](int n) { openedLevel = n; };
-    LevelMapLinks::TutorialIsOver = [this] { return tutorialOver; };
+    LevelMapLinks::Hooks().OpenGamePage = [this](int n) { openedLevel = n; };
+    LevelMapLinks::Hooks().TutorialIsOver = [this] { return tutorialOver; };
 
     auto* map = engine::GameObject::Create("Map");
     levels = map->AddComponent<Levels>();

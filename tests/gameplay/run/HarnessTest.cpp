@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "RunFixture.h"
-#include "gameplay/harness/InputTrack.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/InputTrack.h"
+#include "harness/LevelHarness.h"
 
 namespace run_test {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
+#include "harness/LayerWiring.h"
 #include "screens/language/LanguagePopup.h"
 #include "services/analytics/Analytics.h"
 #include "support/TestSupport.h"
@@ -49,6 +50,7 @@ class ScreensTest : public ::testing::Test {
     engine::Platform::SetDeviceLanguageForTests(engine::SystemLanguage::English);
     engine::RenderSystem::Install();
     engine::Tweens::Install();
+    ConnectLayers();  // the settings' language is the localization module's
     Tarnwick::UI::Recycler::Instance();
     Tarnwick::UI::LayerManager::Instance();
     analytics = std::make_shared<RecordingAnalytics>();

@@ -7,7 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Math.h"
-#include "gameplay/harness/InputTrack.h"
+#include "harness/InputTrack.h"
 
 struct RunOutcome {
   enum class End { Finished, Died, TimedOut, NotLoaded };

@@ -1,4 +1,4 @@
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 
 #include "engine/Modules.h"
 #include "engine/render/RenderSystem.h"
@@ -25,6 +25,7 @@
 #include "gameplay/run/ProgressBar.h"
 #include "gameplay/run/RevivalsController.h"
 #include "gameplay/run/TemporarySaver.h"
+#include "harness/LayerWiring.h"
 #include "services/analytics/Analytics.h"
 
 namespace {
@@ -110,9 +111,11 @@ std::string RunOutcome::Summary() const {
 
 namespace {
 // What a level run needs before it can be played: the render, physics and effect
-// components its templates use, and what the loading page starts in the full game.
+// components its templates use, the layers' hooks, and what the loading page starts in
+// the full game.
 void StartRunServices() {
   engine::InstallEngineModules();
+  ConnectLayers();
   RemoteData::Initialize();
   LevelsController::Initialize();
   RevivalsController::Initialize();

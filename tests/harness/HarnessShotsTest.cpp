@@ -9,7 +9,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 #include "gameplay/run/Tutorial.h"
 #include "support/TestSupport.h"
 

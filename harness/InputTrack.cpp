@@ -1,4 +1,4 @@
-#include "gameplay/harness/InputTrack.h"
+#include "harness/InputTrack.h"
 
 #include <cmath>
 #include <fstream>

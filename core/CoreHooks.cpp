@@ -1,0 +1,6 @@
+#include "core/CoreHooks.h"
+
+CoreHooks& CoreHooks::Get() {
+  static CoreHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,6 @@
+#include "gameplay/GameplayHooks.h"
+
+GameplayHooks& GameplayHooks::Get() {
+  static GameplayHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Gameplay's hook table: everything the run and the level map ask of the screens above.
+// The start-up wiring fills it; an empty hook does what its comment says, so gameplay
+// also runs on its own (tests, tools). Some entries stand for parts not built yet that
+// will sit below gameplay (boosters, quests and the character catalogue in meta, the
+// analytics of the map, the tutorial flag as the map reads it): once those exist the
+// callers call them directly and the entries go.
+#include <functional>
+#include <string>
+
+#include "core/CharacterType.h"
+#include "engine/GameObject.h"
+
+struct GameplayHooks {
+  // --- the run ---
+  // GamePage::ChangeCharacterPopupEnable: shows or hides the in-level characters button.
+  // Empty: nothing.
+  std::function<void(bool enable)> ChangeCharacterPopupEnable;
+
+  // --- the level objects (coin boosters and daily quests) ---
+  // The coins a pick-up of `value` is worth. Empty: `value`.
+  std::function<int(int value)> CoinsBoost;
+  // One step of a daily quest (LevelObjectsMeta::Quest). Empty: nothing.
+  std::function<void(int quest, int value)> IncreaseValue;
+
+  // --- the level map ---
+  // MainPage::SetPlayButtonText(animated). Empty: nothing.
+  std::function<void(bool animated)> SetPlayButtonText;
+  // StarsViewController::ShowStars(count) / HideStars() on a node's star display.
+  std::function<void(engine::GameObject* display, int count)> ShowStars;
+  std::function<void(engine::GameObject* display)> HideStars;
+  // The chosen character (empty: MusicBoy) and whether one is available (empty: yes).
+  std::function<CharacterType()> CurrentCharacter;
+  std::function<bool(CharacterType)> IsCharacterAvailable;
+  // A pooled character figure (empty: none) and its return to the pool.
+  std::function<engine::GameObject*(CharacterType)> GetCharacter;
+  std::function<void(CharacterType, engine::GameObject* view)> ReleaseCharacter;
+  // Readies a figure to stand on the map: shadow hidden, drawn in its own colours
+  // (available) or as a silhouette, animator still.
+  std::function<void(engine::GameObject* view, bool available)> PaintCharacter;
+  // AnalyticsEvents::VideoWatched(reason) and CharacterSelected(charactertype).
+  std::function<void(const std::string&)> VideoWatched;
+  std::function<void(const std::string&)> CharacterSelected;
+  // PageManager::Open<GamePage> with "LevelIndex" = levelIndex.
+  std::function<void(int levelIndex)> OpenGamePage;
+  // Tutorial::IsOver as the map sees it. Empty: over.
+  std::function<bool()> TutorialIsOver;
+
+  // The process's one table.
+  static GameplayHooks& Get();
+};

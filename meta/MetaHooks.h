@@ -1,0 +1,13 @@
+#pragma once
+// The meta-game's hook table: what it asks of the screens above it. The start-up wiring
+// fills it; an empty hook does what its comment says.
+#include <functional>
+
+struct MetaHooks {
+  // GamePage::ChangeCharacterPopupEnable: shows or hides the in-level characters button.
+  // Empty: nothing.
+  std::function<void(bool enable)> ChangeCharacterPopupEnable;
+
+  // The process's one table.
+  static MetaHooks& Get();
+};

@@ -1,0 +1,86 @@
+// The layers' hook tables: a lower layer runs on its own with its hooks empty, and
+// ConnectLayers() gives it the layers above.
+#include <gtest/gtest.h>
+
+#include "core/CoreHooks.h"
+#include "core/Settings.h"
+#include "engine/GameObject.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/objects/Coin.h"
+#include "harness/LayerWiring.h"
+#include "meta/ChangeCharactersPopup.h"
+#include "screens/GamePage.h"
+#include "support/TestSupport.h"
+#include "text/localization/LocalizedTexts.h"
+
+namespace {
+
+using Tarnwick::Localization::LocalizedTexts;
+
+class LayerWiringTest : public ::testing::Test {
+ protected:
+  testing_support::HeadlessApp app{""};
+  engine::GameObject* startButton = nullptr;
+  engine::GameObject* progressBar = nullptr;
+
+  // The game page's HUD, hidden as the characters button leaves it.
+  void SetUp() override {
+    startButton = engine::GameObject::Create("StartButton");
+    progressBar = engine::GameObject::Create("ProgressBar");
+    startButton->SetActive(false);
+    progressBar->SetActive(false);
+    GamePage::StartButtonObject = startButton;
+    GamePage::ProgressBarObject = progressBar;
+  }
+};
+
+TEST_F(LayerWiringTest, UnwiredLayersRunOnTheirOwn) {
+  int opened = 0;
+  ChangeCharactersPopup::Opened.Add([&] { ++opened; });
+  ChangeCharactersPopup::Open();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(startButton->activeSelf());  // no screens: the page is not reached
+
+  Settings::SetMusic(false);
+  Settings::SetSFX(false);
+  EXPECT_FALSE(Settings::Music());
+
+  // The settings keep the language themselves; the localization module is not told.
+  const engine::SystemLanguage before = LocalizedTexts::Language();
+  const engine::SystemLanguage other =
+      before == engine::SystemLanguage::German ? engine::SystemLanguage::French : engine::SystemLanguage::German;
+  Settings::SetLanguage(other);
+  EXPECT_EQ(Settings::Language(), other);
+  EXPECT_EQ(LocalizedTexts::Language(), before);
+
+  EXPECT_EQ(LevelObjectsMeta::Boost(3), 3);
+  LevelObjectsMeta::Increase(LevelObjectsMeta::DailyCoinsCount, 1);  // goes nowhere
+}
+
+TEST_F(LayerWiringTest, WiredTheCharactersPopupAndTheRunReachTheGamePage) {
+  ConnectLayers();
+  ConnectLayers();  // a second start-up call changes nothing
+  ChangeCharactersPopup::Open();
+  EXPECT_TRUE(startButton->activeSelf());
+  EXPECT_TRUE(progressBar->activeSelf());
+
+  GameplayHooks::Get().ChangeCharacterPopupEnable(true);
+  EXPECT_FALSE(startButton->activeSelf());
+  EXPECT_FALSE(progressBar->activeSelf());
+}
+
+TEST_F(LayerWiringTest, WiredTheSettingsLanguageIsTheLocalizationModules) {
+  ConnectLayers();
+  int raised = 0;
+  LocalizedTexts::ChangeLanguage.Add([&](engine::SystemLanguage) { ++raised; });
+  const engine::SystemLanguage other = LocalizedTexts::Language() == engine::SystemLanguage::German
+                                           ? engine::SystemLanguage::French
+                                           : engine::SystemLanguage::German;
+  ASSERT_TRUE(LocalizedTexts::ContainsLanguage(other));
+  Settings::SetLanguage(other);
+  EXPECT_EQ(LocalizedTexts::Language(), other);
+  EXPECT_EQ(Settings::Language(), other);
+  EXPECT_EQ(raised, 1);
+}
+
+}  // namespace
