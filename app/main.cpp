@@ -10,6 +10,9 @@
 #include "engine/Modules.h"
 #include "engine/Scene.h"
 #include "gameplay/harness/LevelHarness.h"
+#include "meta/Registration.h"
+#include "screens/Registration.h"
+#include "services/Registration.h"
 
 namespace {
 
@@ -95,6 +98,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::InstallEngineModules();
+  Tarnwick::RegisterScreens();
+  Tarnwick::RegisterMeta();
+  Tarnwick::RegisterServices();
   Tarnwick::InstallCoreLoadHooks();
   if (levelArgs.level > 0) {
     if (!config.headless) {

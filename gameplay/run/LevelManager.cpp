@@ -62,15 +62,6 @@ Vector3 LevelManager::_startPoint{};
 Vector3 LevelManager::_endPoint{};
 
 namespace {
-engine::RegisterComponent<LevelManager> reg("LevelManager", [](engine::FieldTable<LevelManager>& t) {
-  t.Field("soundTrack", &LevelManager::soundTrack)
-      .Field("musicEvents", &LevelManager::musicEvents)
-      .Field("eventSystem", &LevelManager::eventSystem)
-      .Field("backgroundCameraColor", &LevelManager::backgroundCameraColor)
-      .Field("StartColor", &LevelManager::StartColor)
-      .Field("EndColor", &LevelManager::EndColor);
-});
-
 void OnFinishAppear() {
   LevelManager::OnGameFinished();
 }
@@ -99,6 +90,17 @@ float RunnerX() {
   return t ? t->position().x : LevelManager::StartPoint().x;
 }
 }  // namespace
+
+void RegisterLevelManager() {
+  engine::ComponentRegistry::Register<LevelManager>("LevelManager", [](engine::FieldTable<LevelManager>& t) {
+    t.Field("soundTrack", &LevelManager::soundTrack)
+        .Field("musicEvents", &LevelManager::musicEvents)
+        .Field("eventSystem", &LevelManager::eventSystem)
+        .Field("backgroundCameraColor", &LevelManager::backgroundCameraColor)
+        .Field("StartColor", &LevelManager::StartColor)
+        .Field("EndColor", &LevelManager::EndColor);
+  });
+}
 
 float InverseLerp01(float a, float b, float v) {
   if (a == b) return 0.0f;
