@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "harness/LayerWiring.h"
 #include "harness/LevelHarness.h"
+#include "screens/Registration.h"
 
 int main(int argc, char** argv) {
   cli::Options options;
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::InstallEngineModules();
+  Tarnwick::RegisterScreens();
   Tarnwick::InstallCoreLoadHooks();
   ConnectLayers();
   int code = 0;

@@ -31,18 +31,73 @@ function(rr_library name)
     set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
     file(WRITE ${srcs} "// nothing here yet\n")
   endif()
-  # Shared, so every source is always part of the program: components register
-  # themselves from static initialisers, which a static archive would drop.
-  add_library(${name} SHARED ${srcs})
+  # Static: nothing registers itself from a static initialiser (an archive would drop it);
+  # each folder has one registration function (rr_registration) that programs call.
+  add_library(${name} STATIC ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
-  # A library names every library it calls: a missing DEPS entry fails here, not at load.
-  # Not in the fuzz build: clang links the sanitizer runtime into executables only, so
-  # instrumented libraries leave its symbols to the fuzz targets.
-  if(NOT FUZZ)
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
-  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# rr_registration(target header function): the function that registers what the library
+# offers to templates (components, enums, records, messages, load hooks). Every test
+# program that links the library, directly or not, calls it before its tests run.
+function(rr_registration target header function)
+  set_target_properties(${target} PROPERTIES RR_REGISTRATION_HEADER ${header} RR_REGISTRATION_CALL ${function})
+endfunction()
+
+# Adds to test program name a source that calls the registration of every library it links.
+function(rr_test_registration name)
+  get_target_property(todo ${name} LINK_LIBRARIES)
+  set(seen)
+  set(includes)
+  set(calls)
+  list(LENGTH todo left)
+  while(left GREATER 0)
+    list(POP_FRONT todo lib)
+    list(LENGTH todo left)
+    if(NOT TARGET ${lib} OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(header ${lib} RR_REGISTRATION_HEADER)
+    if(header)
+      get_target_property(call ${lib} RR_REGISTRATION_CALL)
+      string(APPEND includes "#include \"${header}\"\n")
+      string(APPEND calls "    ${call}();\n")
+    endif()
+    get_target_property(type ${lib} TYPE)
+    set(props INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      list(APPEND props LINK_LIBRARIES)
+    endif()
+    foreach(prop ${props})
+      get_target_property(deps ${lib} ${prop})
+      if(NOT deps)
+        continue()
+      endif()
+      foreach(d ${deps})
+        # Private links of a static library show as $<LINK_ONLY:lib>.
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" d "${d}")
+        list(APPEND todo ${d})
+      endforeach()
+    endforeach()
+    list(LENGTH todo left)
+  endwhile()
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_registration.cpp)
+  file(CONFIGURE OUTPUT ${file} CONTENT "// Generated: the registration of every library this program links, before any test.
+#include <gtest/gtest.h>
+${includes}
+namespace {
+class Registration : public ::testing::Environment {
+ public:
+  void SetUp() override {
+${calls}  }
+};
+::testing::Environment* const kRegistration = ::testing::AddGlobalTestEnvironment(new Registration);
+}  // namespace
+")
+  target_sources(${name} PRIVATE ${file})
 endfunction()
 
 # rr_test(name [DEPS ...]): one GoogleTest program of every .cpp in the calling folder;
@@ -58,6 +113,7 @@ function(rr_test name)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  rr_test_registration(${name})
   target_compile_definitions(${name} PRIVATE RR_ASSETS_DIR="${RR_ASSETS_DIR}"
     RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   set(timeout)

@@ -1,8 +1,5 @@
 #include "harness/LevelHarness.h"
 
-#include "engine/Modules.h"
-#include "engine/render/RenderSystem.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,16 +8,19 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/Input.h"
-#include "engine/Time.h"
-#include "engine/Log.h"
-#include "engine/fx/FxComponents.h"
-#include "engine/tween/Tweens.h"
-#include "gameplay/level/SceneLoader.h"
 #include "core/RemoteData.h"
-#include "gameplay/progress/LevelsController.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Modules.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/fx/FxComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/Tweens.h"
+#include "screens/Registration.h"
+#include "gameplay/level/SceneLoader.h"
+#include "gameplay/progress/LevelsController.h"
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/ProgressBar.h"
 #include "gameplay/run/RevivalsController.h"
@@ -115,6 +115,7 @@ namespace {
 // the full game.
 void StartRunServices() {
   engine::InstallEngineModules();
+  Tarnwick::RegisterScreens();
   ConnectLayers();
   RemoteData::Initialize();
   LevelsController::Initialize();

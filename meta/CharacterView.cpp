@@ -2,8 +2,7 @@
 
 #include "engine/Template.h"
 
-namespace {
-const bool kRegistered = [] {
+void RegisterCharacterView() {
   std::vector<std::pair<std::string, CharacterType>> names;
   for (int i = 0; i < kCharacterTypeCount; ++i)
     names.emplace_back(CharacterTypeName(static_cast<CharacterType>(i)), static_cast<CharacterType>(i));
@@ -17,9 +16,7 @@ const bool kRegistered = [] {
             .Field("_fx", &CharacterView::_fx)
             .Field("_customParts", &CharacterView::_customParts);
       });
-  return true;
-}();
-}  // namespace
+}
 
 void CharacterView::SetAnimation(const std::string& clipName) {
   std::string clip = animationKind + "/" + clipName;

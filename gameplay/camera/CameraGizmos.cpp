@@ -2,9 +2,9 @@
 
 #include "engine/Template.h"
 
-namespace {
-engine::RegisterComponent<CameraGizmos> kComponent("CameraGizmos");
-}  // namespace
+void RegisterCameraGizmos() {
+  engine::ComponentRegistry::Register<CameraGizmos>("CameraGizmos");
+}
 
 void CameraGizmos::Awake() {
   _camera = GetComponent<engine::Camera>();

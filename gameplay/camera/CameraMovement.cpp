@@ -5,13 +5,12 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
 
-namespace {
-engine::RegisterComponent<CameraMovement> kComponent("CameraMovement",
-                                                     [](engine::FieldTable<CameraMovement>& f) {
-                                                       f.Field("playerController",
-                                                               &CameraMovement::playerController);
-                                                     });
-}  // namespace
+void RegisterCameraMovement() {
+  engine::ComponentRegistry::Register<CameraMovement>(
+      "CameraMovement", [](engine::FieldTable<CameraMovement>& f) {
+        f.Field("playerController", &CameraMovement::playerController);
+      });
+}
 
 void CameraMovement::Awake() {
   thisTransform = transform();

@@ -2,17 +2,17 @@
 
 #include "engine/Template.h"
 
-namespace {
-engine::RegisterComponent<Grid> kComponent("Grid", [](engine::FieldTable<Grid>& f) {
-  f.Field("X", &Grid::X)
-      .Field("Y", &Grid::Y)
-      .Field("Distance", &Grid::Distance)
-      .Field("bpm", &Grid::bpm)
-      .Field("speed", &Grid::speed)
-      .Field("Offset", &Grid::Offset)
-      .Field("draw", &Grid::draw);
-});
-}  // namespace
+void RegisterGrid() {
+  engine::ComponentRegistry::Register<Grid>("Grid", [](engine::FieldTable<Grid>& f) {
+    f.Field("X", &Grid::X)
+        .Field("Y", &Grid::Y)
+        .Field("Distance", &Grid::Distance)
+        .Field("bpm", &Grid::bpm)
+        .Field("speed", &Grid::speed)
+        .Field("Offset", &Grid::Offset)
+        .Field("draw", &Grid::draw);
+  });
+}
 
 std::vector<Grid::Line> Grid::BeatLines() const {
   std::vector<Line> lines;

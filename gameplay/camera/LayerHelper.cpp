@@ -26,6 +26,6 @@ void LayerHelper::SetupLayers() {
     for (int b : level) Physics2D::IgnoreLayerCollision(ui, b, true);
 }
 
-namespace {
-engine::LoadHook kLayers(engine::LoadHookTime::BeforeSceneLoad, [] { LayerHelper::SetupLayers(); });
-}  // namespace
+void RegisterLayerHelper() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::BeforeSceneLoad, [] { LayerHelper::SetupLayers(); });
+}

@@ -7,17 +7,19 @@
 #include "gameplay/run/LevelManager.h"
 
 namespace {
-engine::RegisterComponent<Parallax> kComponent("Parallax", [](engine::FieldTable<Parallax>& f) {
-  f.Field("Speed", &Parallax::Speed)
-      .Field("OnlyOffset", &Parallax::OnlyOffset)
-      .Field("ParallaxOffset", &Parallax::ParallaxOffset);
-});
-
 engine::Transform* CameraNode() {
   engine::Camera* camera = LevelManager::Camera.Get();
   return camera ? camera->transform() : nullptr;
 }
 }  // namespace
+
+void RegisterParallax() {
+  engine::ComponentRegistry::Register<Parallax>("Parallax", [](engine::FieldTable<Parallax>& f) {
+    f.Field("Speed", &Parallax::Speed)
+        .Field("OnlyOffset", &Parallax::OnlyOffset)
+        .Field("ParallaxOffset", &Parallax::ParallaxOffset);
+  });
+}
 
 void Parallax::Awake() {
   childTransforms.clear();

@@ -8,13 +8,14 @@
 
 engine::Handle<BackgroundBeat> BackgroundBeat::instance;
 
-namespace {
-engine::RegisterComponent<BackgroundBeat> kComponent("BackgroundBeat", [](engine::FieldTable<BackgroundBeat>& f) {
-  f.Field("StartColor", &BackgroundBeat::StartColor)
-      .Field("MaxColor", &BackgroundBeat::MaxColor)
-      .Field("sprite", &BackgroundBeat::sprite);
-});
-}  // namespace
+void RegisterBackgroundBeat() {
+  engine::ComponentRegistry::Register<BackgroundBeat>("BackgroundBeat",
+                                                      [](engine::FieldTable<BackgroundBeat>& f) {
+                                                        f.Field("StartColor", &BackgroundBeat::StartColor)
+                                                            .Field("MaxColor", &BackgroundBeat::MaxColor)
+                                                            .Field("sprite", &BackgroundBeat::sprite);
+                                                      });
+}
 
 void BackgroundBeat::Start() {
   instance = this;

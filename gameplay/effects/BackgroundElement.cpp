@@ -3,12 +3,12 @@
 #include "engine/Template.h"
 #include "gameplay/effects/EffectsRandom.h"
 
-namespace {
-engine::RegisterComponent<BackgroundElement> kComponent("BackgroundElement",
-                                                        [](engine::FieldTable<BackgroundElement>& f) {
-                                                          f.Field("_slicedSprite", &BackgroundElement::_slicedSprite);
-                                                        });
-}  // namespace
+void RegisterBackgroundElement() {
+  engine::ComponentRegistry::Register<BackgroundElement>(
+      "BackgroundElement", [](engine::FieldTable<BackgroundElement>& f) {
+        f.Field("_slicedSprite", &BackgroundElement::_slicedSprite);
+      });
+}
 
 void BackgroundElement::OnReceived() {
   Speed = EffectsRandom::Range(MinSpeed, MaxSpeed);

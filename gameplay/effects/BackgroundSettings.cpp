@@ -5,13 +5,13 @@
 
 engine::Handle<BackgroundSettings> BackgroundSettings::_instance;
 
-namespace {
-engine::RegisterComponent<BackgroundSettings> kComponent("BackgroundSettings",
-                                                         [](engine::FieldTable<BackgroundSettings>& f) {
-                                                           f.Field("disableElements", &BackgroundSettings::disableElements)
-                                                               .Field("backgroundSprite", &BackgroundSettings::backgroundSprite);
-                                                         });
-}  // namespace
+void RegisterBackgroundSettings() {
+  engine::ComponentRegistry::Register<BackgroundSettings>(
+      "BackgroundSettings", [](engine::FieldTable<BackgroundSettings>& f) {
+        f.Field("disableElements", &BackgroundSettings::disableElements)
+            .Field("backgroundSprite", &BackgroundSettings::backgroundSprite);
+      });
+}
 
 void BackgroundSettings::DisableBackgroud() {
   BackgroundSettings* self = _instance.Get();

@@ -7,16 +7,16 @@
 #include "gameplay/effects/EffectsRandom.h"
 #include "gameplay/music/BeatDetector.h"
 
-namespace {
-engine::RegisterComponent<Beat> kComponent("Beat", [](engine::FieldTable<Beat>& f) {
-  f.Field("min", &Beat::min)
-      .Field("max", &Beat::max)
-      .Field("min2", &Beat::min2)
-      .Field("max2", &Beat::max2)
-      .Field("minClamp", &Beat::minClamp)
-      .Field("maxClamp", &Beat::maxClamp);
-});
-}  // namespace
+void RegisterBeat() {
+  engine::ComponentRegistry::Register<Beat>("Beat", [](engine::FieldTable<Beat>& f) {
+    f.Field("min", &Beat::min)
+        .Field("max", &Beat::max)
+        .Field("min2", &Beat::min2)
+        .Field("max2", &Beat::max2)
+        .Field("minClamp", &Beat::minClamp)
+        .Field("maxClamp", &Beat::maxClamp);
+  });
+}
 
 float Beat::ConvertRange(float current, float min, float max, float min2, float max2) {
   // A template with min == max would turn every size into NaN; treat it as no range.

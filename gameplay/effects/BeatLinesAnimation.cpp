@@ -6,15 +6,15 @@
 
 engine::Handle<BeatLinesAnimation> BeatLinesAnimation::instance;
 
-namespace {
-engine::RegisterComponent<BeatLinesAnimation> kComponent(
-    "BeatLinesAnimation", [](engine::FieldTable<BeatLinesAnimation>& f) {
-      f.Field("downAnimation", &BeatLinesAnimation::downAnimation)
-          .Field("upAnimation", &BeatLinesAnimation::upAnimation)
-          .Field("up", &BeatLinesAnimation::up)
-          .Field("down", &BeatLinesAnimation::down);
-    });
-}  // namespace
+void RegisterBeatLinesAnimation() {
+  engine::ComponentRegistry::Register<BeatLinesAnimation>(
+      "BeatLinesAnimation", [](engine::FieldTable<BeatLinesAnimation>& f) {
+        f.Field("downAnimation", &BeatLinesAnimation::downAnimation)
+            .Field("upAnimation", &BeatLinesAnimation::upAnimation)
+            .Field("up", &BeatLinesAnimation::up)
+            .Field("down", &BeatLinesAnimation::down);
+      });
+}
 
 void BeatLinesAnimation::Animate(const std::string& animationName, engine::Color color) {
   BeatLinesAnimation* self = instance.Get();

@@ -4,8 +4,8 @@
 #include "engine/Time.h"
 #include "gameplay/music/BeatDetector.h"
 
-namespace {
-engine::RegisterComponent<BeatLogo> kComponent("BeatLogo");
+void RegisterBeatLogo() {
+  engine::ComponentRegistry::Register<BeatLogo>("BeatLogo");
 }
 
 void BeatLogo::Start() {

@@ -25,7 +25,9 @@ bool ReadTexture(std::shared_ptr<engine::gfx::Texture>& out, const engine::Json&
   return true;
 }
 
-const bool kRegistered = [] {
+}  // namespace
+
+void RegisterChangeColors() {
   engine::RegisterRecord<TileMapColors>([](engine::FieldTable<TileMapColors>& f) {
     f.Field("IN_colors", &TileMapColors::IN_colors).Field("OUT_colors", &TileMapColors::OUT_colors);
   });
@@ -45,10 +47,7 @@ const bool kRegistered = [] {
         .Field("EditorPreviewTilemap", &ChangeColors::EditorPreviewTilemap)
         .Field("EditorPreviewBackground", &ChangeColors::EditorPreviewBackground);
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 bool ChangeColors::IsColorSimilar(engine::Color a, engine::Color b) {
   return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) <= 0.01f;

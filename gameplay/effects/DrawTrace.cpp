@@ -2,6 +2,6 @@
 
 #include "engine/Template.h"
 
-namespace {
-engine::RegisterComponent<DrawTrace> kComponent("DrawTrace");
+void RegisterDrawTrace() {
+  engine::ComponentRegistry::Register<DrawTrace>("DrawTrace");
 }

@@ -6,13 +6,13 @@
 #include "engine/Transform.h"
 #include "engine/render/SpriteBase.h"
 
-namespace {
-engine::RegisterComponent<Effect> kComponent("Effect", [](engine::FieldTable<Effect>& f) {
-  f.Field("DestroyTime", &Effect::DestroyTime)
-      .Field("IsAnimation", &Effect::IsAnimation)
-      .Field("_animator", &Effect::_animator);
-});
-}  // namespace
+void RegisterEffect() {
+  engine::ComponentRegistry::Register<Effect>("Effect", [](engine::FieldTable<Effect>& f) {
+    f.Field("DestroyTime", &Effect::DestroyTime)
+        .Field("IsAnimation", &Effect::IsAnimation)
+        .Field("_animator", &Effect::_animator);
+  });
+}
 
 void Effect::Start() {
   _particleSystem = GetComponent<engine::fx::ParticleSystem>();

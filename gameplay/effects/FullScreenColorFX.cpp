@@ -8,15 +8,15 @@
 engine::Handle<FullScreenColorFX> FullScreenColorFX::Instance;
 engine::Handle<engine::SpriteBase> FullScreenColorFX::sprite;
 
-namespace {
-engine::RegisterComponent<FullScreenColorFX> kComponent("FullScreenColorFX",
-                                                        [](engine::FieldTable<FullScreenColorFX>& f) {
-                                                          f.Field("timeFX", &FullScreenColorFX::timeFX)
-                                                              .Field("colorFX", &FullScreenColorFX::colorFX)
-                                                              .Field("anim", &FullScreenColorFX::anim)
-                                                              .Field("lerpTime", &FullScreenColorFX::lerpTime);
-                                                        });
-}  // namespace
+void RegisterFullScreenColorFX() {
+  engine::ComponentRegistry::Register<FullScreenColorFX>(
+      "FullScreenColorFX", [](engine::FieldTable<FullScreenColorFX>& f) {
+        f.Field("timeFX", &FullScreenColorFX::timeFX)
+            .Field("colorFX", &FullScreenColorFX::colorFX)
+            .Field("anim", &FullScreenColorFX::anim)
+            .Field("lerpTime", &FullScreenColorFX::lerpTime);
+      });
+}
 
 FullScreenColorFX::~FullScreenColorFX() {
   // A tween outliving the effect must not write into freed memory.

@@ -4,8 +4,8 @@
 
 engine::Handle<ScreenShakeEffect> ScreenShakeEffect::instance;
 
-namespace {
-engine::RegisterComponent<ScreenShakeEffect> kComponent("ScreenShakeEffect");
+void RegisterScreenShakeEffect() {
+  engine::ComponentRegistry::Register<ScreenShakeEffect>("ScreenShakeEffect");
 }
 
 void ScreenShakeEffect::Start() {

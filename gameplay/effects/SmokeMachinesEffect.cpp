@@ -10,8 +10,8 @@ engine::Handle<SmokeMachinesEffect> SmokeMachinesEffect::instance;
 float SmokeMachinesEffect::_delay = SmokeMachinesEffect::kGateSeconds;
 std::deque<int> SmokeMachinesEffect::_queueOffsets;
 
-namespace {
-engine::RegisterComponent<SmokeMachinesEffect> kComponent("SmokeMachinesEffect");
+void RegisterSmokeMachinesEffect() {
+  engine::ComponentRegistry::Register<SmokeMachinesEffect>("SmokeMachinesEffect");
 }
 
 void SmokeMachinesEffect::Start() {

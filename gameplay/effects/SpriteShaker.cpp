@@ -4,8 +4,8 @@
 #include "engine/Transform.h"
 #include "gameplay/music/BeatDetector.h"
 
-namespace {
-engine::RegisterComponent<SpriteShaker> kComponent("SpriteShaker");
+void RegisterSpriteShaker() {
+  engine::ComponentRegistry::Register<SpriteShaker>("SpriteShaker");
 }
 
 void SpriteShaker::Awake() {

@@ -6,11 +6,12 @@
 #include "ui/core/ShortcutExtensionsSprite.h"
 #include "ui/core/TextExtensions.h"
 
-namespace {
-engine::RegisterComponent<StarsBackground> kComponent("StarsBackground", [](engine::FieldTable<StarsBackground>& f) {
-  f.Field("_stars", &StarsBackground::_stars).Field("_sprites", &StarsBackground::_sprites);
-});
-}  // namespace
+void RegisterStarsBackground() {
+  engine::ComponentRegistry::Register<StarsBackground>(
+      "StarsBackground", [](engine::FieldTable<StarsBackground>& f) {
+        f.Field("_stars", &StarsBackground::_stars).Field("_sprites", &StarsBackground::_sprites);
+      });
+}
 
 StarsBackground::~StarsBackground() { StopAnimation(); }
 

@@ -3,8 +3,8 @@
 #include "engine/Template.h"
 #include "gameplay/music/BeatDetector.h"
 
-namespace {
-engine::RegisterComponent<TileMapLighing> kComponent("TileMapLighing");
+void RegisterTileMapLighing() {
+  engine::ComponentRegistry::Register<TileMapLighing>("TileMapLighing");
 }
 
 void TileMapLighing::Start() { BeatDetector::OnBeat.Add(this, &TileMapLighing::OnBeat); }

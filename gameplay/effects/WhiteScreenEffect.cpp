@@ -6,8 +6,8 @@
 
 engine::Handle<WhiteScreenEffect> WhiteScreenEffect::instance;
 
-namespace {
-engine::RegisterComponent<WhiteScreenEffect> kComponent("WhiteScreenEffect");
+void RegisterWhiteScreenEffect() {
+  engine::ComponentRegistry::Register<WhiteScreenEffect>("WhiteScreenEffect");
 }
 
 void WhiteScreenEffect::Start() {

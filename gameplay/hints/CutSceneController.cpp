@@ -2,6 +2,6 @@
 
 #include "engine/Template.h"
 
-namespace {
-engine::RegisterComponent<CutSceneController> kComponent("CutSceneController");
-}  // namespace
+void RegisterCutSceneController() {
+  engine::ComponentRegistry::Register<CutSceneController>("CutSceneController");
+}

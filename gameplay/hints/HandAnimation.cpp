@@ -6,9 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "ui/core/ShortcutExtensionsSprite.h"
 
-namespace {
-engine::RegisterComponent<HandAnimation> kComponent("HandAnimation");
-}  // namespace
+void RegisterHandAnimation() {
+  engine::ComponentRegistry::Register<HandAnimation>("HandAnimation");
+}
 
 void HandAnimation::Awake() {
   _sprite = GetComponent<engine::SpriteBase>();

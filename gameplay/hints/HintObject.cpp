@@ -9,8 +9,7 @@
 #include "ui/core/ShortcutExtensionsSprite.h"
 #include "ui/core/TextExtensions.h"
 
-namespace {
-const bool kRegistered = [] {
+void RegisterHintObject() {
   engine::EnumRegistry::Register<AnimationType>({{"Tap", AnimationType::Tap}, {"Hold", AnimationType::Hold}});
   engine::ComponentRegistry::Register<HintObject>("HintObject", [](engine::FieldTable<HintObject>& f) {
     f.Field("_lines", &HintObject::_lines)
@@ -18,9 +17,7 @@ const bool kRegistered = [] {
         .Field("_container", &HintObject::_container)
         .Field("_type", &HintObject::_type);
   });
-  return true;
-}();
-}  // namespace
+}
 
 void HintObject::Awake() {
   if (auto* hand = _hand.Get()) _handRelativePosition = hand->transform()->localPosition().y;

@@ -3,12 +3,11 @@
 #include "engine/Template.h"
 #include "gameplay/hardmode/GamePlusController.h"
 
-namespace {
-engine::RegisterComponent<HoldHintObject> kComponent("HoldHintObject",
-                                                     [](engine::FieldTable<HoldHintObject>& f) {
-                                                       f.Field("_container", &HoldHintObject::_container);
-                                                     });
-}  // namespace
+void RegisterHoldHintObject() {
+  engine::ComponentRegistry::Register<HoldHintObject>(
+      "HoldHintObject",
+      [](engine::FieldTable<HoldHintObject>& f) { f.Field("_container", &HoldHintObject::_container); });
+}
 
 void HoldHintObject::Setup() {
   if (auto* c = _container.Get()) c->SetActive(!GamePlusController::IsActive());

@@ -17,13 +17,15 @@ engine::Handle<engine::GameObject> LevelLoader::_level;
 engine::Handle<LevelLoader> LevelLoader::_instance;
 
 namespace {
-engine::RegisterComponent<LevelLoader> kComponent("LevelLoader");
-
 engine::Transform* LoaderNode() {
   LevelLoader* loader = LevelLoader::_instance.Get();
   return loader ? loader->transform() : nullptr;
 }
 }  // namespace
+
+void RegisterLevelLoader() {
+  engine::ComponentRegistry::Register<LevelLoader>("LevelLoader");
+}
 
 std::string LevelLoader::LevelPath(Zones zone, int levelIndex) {
   return "Levels/" + ZoneName(zone) + "/" + std::to_string(levelIndex);

@@ -279,6 +279,6 @@ void LevelMapBuilder::Install() {
       });
 }
 
-namespace {
-engine::LoadHook kInstall(engine::LoadHookTime::BeforeSceneLoad, [] { LevelMapBuilder::Install(); });
-}  // namespace
+void RegisterLevelMapBuilder() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::BeforeSceneLoad, [] { LevelMapBuilder::Install(); });
+}

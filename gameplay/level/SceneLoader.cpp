@@ -56,6 +56,7 @@ engine::Routine SceneLoader::LoadRoutine(int levelIndex, bool useTransition,
   if (onComplete) onComplete();
 }
 
-namespace {
-engine::LoadHook kScene(engine::LoadHookTime::BeforeSceneLoad, [] { SceneLoader::RegisterScene(); });
-}  // namespace
+void RegisterSceneLoader() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::BeforeSceneLoad,
+                                   [] { SceneLoader::RegisterScene(); });
+}

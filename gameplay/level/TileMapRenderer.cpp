@@ -11,25 +11,25 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tiled/TileId.h"
 
-namespace {
-engine::RegisterComponent<TileMapRenderer> kComponent(
-    "TileMapRenderer", [](engine::FieldTable<TileMapRenderer>& f) {
-      f.Field("image", &TileMapRenderer::image)
-          .Field("firstGid", &TileMapRenderer::firstGid)
-          .Field("columns", &TileMapRenderer::columns)
-          .Field("tileCount", &TileMapRenderer::tileCount)
-          .Field("tileWidth", &TileMapRenderer::tileWidth)
-          .Field("tileHeight", &TileMapRenderer::tileHeight)
-          .Field("imageWidth", &TileMapRenderer::imageWidth)
-          .Field("imageHeight", &TileMapRenderer::imageHeight)
-          .Field("margin", &TileMapRenderer::margin)
-          .Field("spacing", &TileMapRenderer::spacing)
-          .Field("width", &TileMapRenderer::width)
-          .Field("height", &TileMapRenderer::height)
-          .Field("tiles", &TileMapRenderer::tiles)
-          .Field("sortingOrder", &TileMapRenderer::sortingOrder);
-    });
-}  // namespace
+void RegisterTileMapRenderer() {
+  engine::ComponentRegistry::Register<TileMapRenderer>(
+      "TileMapRenderer", [](engine::FieldTable<TileMapRenderer>& f) {
+        f.Field("image", &TileMapRenderer::image)
+            .Field("firstGid", &TileMapRenderer::firstGid)
+            .Field("columns", &TileMapRenderer::columns)
+            .Field("tileCount", &TileMapRenderer::tileCount)
+            .Field("tileWidth", &TileMapRenderer::tileWidth)
+            .Field("tileHeight", &TileMapRenderer::tileHeight)
+            .Field("imageWidth", &TileMapRenderer::imageWidth)
+            .Field("imageHeight", &TileMapRenderer::imageHeight)
+            .Field("margin", &TileMapRenderer::margin)
+            .Field("spacing", &TileMapRenderer::spacing)
+            .Field("width", &TileMapRenderer::width)
+            .Field("height", &TileMapRenderer::height)
+            .Field("tiles", &TileMapRenderer::tiles)
+            .Field("sortingOrder", &TileMapRenderer::sortingOrder);
+      });
+}
 
 std::shared_ptr<engine::gfx::Material> TileMapRenderer::SharedMaterial(const std::string& image) {
   static std::map<std::string, std::shared_ptr<engine::gfx::Material>> materials;

@@ -13,19 +13,21 @@ engine::Handle<engine::GameObject> Level::_selectCharacter;
 CharacterType Level::_selectCharacterType = CharacterType::MusicBoy;
 
 namespace {
-engine::RegisterComponent<Level> registerLevel("Level", [](engine::FieldTable<Level>& t) {
-  t.Field("_levelIndexText", &Level::_levelIndexText)
-      .Field("_levelIndex", &Level::_levelIndex)
-      .Field("_goldenStarsViewController", &Level::_goldenStarsViewController)
-      .Field("_lockSprite", &Level::_lockSprite)
-      .Field("_selectContainer", &Level::_selectContainer)
-      .Field("_shine", &Level::_shine);
-});
-
 void SetObjectActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (engine::GameObject* g = object.Get()) g->SetActive(active);
 }
 }  // namespace
+
+void RegisterLevel() {
+  engine::ComponentRegistry::Register<Level>("Level", [](engine::FieldTable<Level>& t) {
+    t.Field("_levelIndexText", &Level::_levelIndexText)
+        .Field("_levelIndex", &Level::_levelIndex)
+        .Field("_goldenStarsViewController", &Level::_goldenStarsViewController)
+        .Field("_lockSprite", &Level::_lockSprite)
+        .Field("_selectContainer", &Level::_selectContainer)
+        .Field("_shine", &Level::_shine);
+  });
+}
 
 void Level::Awake() {
   _button = GetComponent<Tarnwick::UI::Button>();

@@ -9,10 +9,10 @@
 engine::Handle<Levels> Levels::_instance;
 engine::Handle<Level> Levels::_currentSelectLevel;
 
-namespace {
-engine::RegisterComponent<Levels> registerLevels("Levels", [](engine::FieldTable<Levels>& t) {
-  t.Field("_levels", &Levels::_levels).Field("_hardModeButtonTransform", &Levels::_hardModeButtonTransform);
-});
+void RegisterLevels() {
+  engine::ComponentRegistry::Register<Levels>("Levels", [](engine::FieldTable<Levels>& t) {
+    t.Field("_levels", &Levels::_levels).Field("_hardModeButtonTransform", &Levels::_hardModeButtonTransform);
+  });
 }
 
 std::vector<Level*> Levels::Data() {

@@ -5,9 +5,7 @@
 #include "engine/Messages.h"
 #include "engine/Template.h"
 
-namespace {
-
-const bool kRegistered = [] {
+void RegisterActions() {
   engine::EnumRegistry::Register<ValueType>({{"None", ValueType::None},
                                              {"Color", ValueType::Color},
                                              {"Int", ValueType::Int},
@@ -25,10 +23,7 @@ const bool kRegistered = [] {
         .Field("colorValue", &Actions::colorValue)
         .Field("vectorValue", &Actions::vectorValue);
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 void Actions::LaunchEvent(engine::GameObject* target) const {
   if (methodName.empty() || !target) return;

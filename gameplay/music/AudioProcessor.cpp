@@ -8,14 +8,15 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioListener.h"
 
-namespace {
-engine::RegisterComponent<AudioProcessor> reg("AudioProcessor", [](engine::FieldTable<AudioProcessor>& f) {
-  f.Field("samples", &AudioProcessor::samples)
-      .Field("BandCount", &AudioProcessor::BandCount)
-      .Field("sensibility", &AudioProcessor::sensibility)
-      .Field("offset", &AudioProcessor::offset);
-});
-}  // namespace
+void RegisterAudioProcessor() {
+  engine::ComponentRegistry::Register<AudioProcessor>(
+      "AudioProcessor", [](engine::FieldTable<AudioProcessor>& f) {
+        f.Field("samples", &AudioProcessor::samples)
+            .Field("BandCount", &AudioProcessor::BandCount)
+            .Field("sensibility", &AudioProcessor::sensibility)
+            .Field("offset", &AudioProcessor::offset);
+      });
+}
 
 void AudioProcessor::Start() {
   // Column i is direct child i; its cells are the renderers of that child's first five children.

@@ -6,8 +6,8 @@
 
 engine::Event<float> BeatDetector::OnBeat("BeatDetector.OnBeat");
 
-namespace {
-engine::RegisterComponent<BeatDetector> kComponent("BeatDetector");
+void RegisterBeatDetector() {
+  engine::ComponentRegistry::Register<BeatDetector>("BeatDetector");
 }
 
 void BeatDetector::OnAudioFilterRead(float* data, int frames, int channels, int) {

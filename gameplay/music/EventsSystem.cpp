@@ -14,11 +14,9 @@
 
 std::function<bool()> EventsSystem::IsGame = [] { return false; };
 
-namespace {
-engine::RegisterComponent<EventsSystem> kComponent("EventsSystem");
-
 // The names music events may send; a fixed table, so level data reaches nothing else.
-const bool kReceivers = [] {
+void RegisterEventsSystem() {
+  engine::ComponentRegistry::Register<EventsSystem>("EventsSystem");
   using M = engine::Messages;
   M::Register<EventsSystem>("BeatLinesDownAnimation", &EventsSystem::BeatLinesDownAnimation);
   M::Register<EventsSystem>("BeatLinesUpAnimation", &EventsSystem::BeatLinesUpAnimation);
@@ -33,9 +31,7 @@ const bool kReceivers = [] {
   M::Register<EventsSystem>("PlayShake", &EventsSystem::PlayShake);
   M::Register<EventsSystem>("StopShake", &EventsSystem::StopShake);
   M::Register<EventsSystem>("Shake_setLertTime", &EventsSystem::Shake_setLertTime);
-  return true;
-}();
-}  // namespace
+}
 
 EventsSystem::~EventsSystem() = default;
 

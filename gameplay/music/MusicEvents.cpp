@@ -2,9 +2,7 @@
 
 #include "engine/Template.h"
 
-namespace {
-
-const bool kRecord = [] {
+void RegisterMusicEvents() {
   engine::RegisterRecord<Events>([](engine::FieldTable<Events>& f) {
     f.Field("position", &Events::position)
         .Custom("markerColor",
@@ -16,14 +14,10 @@ const bool kRecord = [] {
                 })
         .Field("actions", &Events::actions);
   });
-  return true;
-}();
-
-engine::RegisterComponent<MusicEvents> kComponent("MusicEvents", [](engine::FieldTable<MusicEvents>& f) {
-  f.Field("eventsList", &MusicEvents::eventsList);
-});
-
-}  // namespace
+  engine::ComponentRegistry::Register<MusicEvents>("MusicEvents", [](engine::FieldTable<MusicEvents>& f) {
+    f.Field("eventsList", &MusicEvents::eventsList);
+  });
+}
 
 // Out of line so the type, and the registration above, live in this file.
 MusicEvents::~MusicEvents() = default;

@@ -15,19 +15,6 @@ engine::Handle<MusicManager> MusicManager::_instance;
 
 namespace {
 
-const bool kRecord = [] {
-  engine::RegisterRecord<SFX>(
-      [](engine::FieldTable<SFX>& f) { f.Field("type", &SFX::type).Field("clip", &SFX::clip); });
-  return true;
-}();
-
-engine::RegisterComponent<MusicManager> kComponent("MusicManager", [](engine::FieldTable<MusicManager>& f) {
-  f.Field("MusicGroup", &MusicManager::MusicGroup)
-      .Field("SFXGroup", &MusicManager::SFXGroup)
-      .Field("sfxs", &MusicManager::sfxs)
-      .Field("_mainTrack", &MusicManager::_mainTrack);
-});
-
 // The template carries a BeatDetector: this reference keeps its file, and so its
 // registration, linked into every program that uses the music manager.
 [[maybe_unused]] const void* volatile kBeatDetectorLinked = &BeatDetector::OnBeat;
@@ -37,6 +24,17 @@ engine::RegisterComponent<MusicManager> kComponent("MusicManager", [](engine::Fi
 bool gCreating = false;
 
 }  // namespace
+
+void RegisterMusicManager() {
+  engine::RegisterRecord<SFX>(
+      [](engine::FieldTable<SFX>& f) { f.Field("type", &SFX::type).Field("clip", &SFX::clip); });
+  engine::ComponentRegistry::Register<MusicManager>("MusicManager", [](engine::FieldTable<MusicManager>& f) {
+    f.Field("MusicGroup", &MusicManager::MusicGroup)
+        .Field("SFXGroup", &MusicManager::SFXGroup)
+        .Field("sfxs", &MusicManager::sfxs)
+        .Field("_mainTrack", &MusicManager::_mainTrack);
+  });
+}
 
 MusicManager* MusicManager::Existing() {
   if (auto* m = _instance.Get()) return m;

@@ -8,14 +8,13 @@ constexpr const char* kNames[] = {"CLICK_POSITIVE", "CLICK_NEGATIVE", "DEATH",
                                   "LEVEL_COMPLETE", "NEW_CHARACTER",  "COINS_FLY"};
 
 // Templates name effect rows by these names.
-const bool kRegistered = [] {
+}  // namespace
+
+void RegisterSfxType() {
   std::vector<std::pair<std::string, SfxType>> names;
   for (int i = 0; i < 6; ++i) names.emplace_back(kNames[i], static_cast<SfxType>(i));
   engine::EnumRegistry::Register<SfxType>(names);
-  return true;
-}();
-
-}  // namespace
+}
 
 std::string SfxTypeName(SfxType type) {
   const int v = static_cast<int>(type);

@@ -9,8 +9,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
 
-namespace {
-const bool kRegistered = [] {
+void RegisterAdditionalElements() {
   engine::EnumRegistry::Register<ElementType>(
       {{"Trampoline", ElementType::Trampoline}, {"GravityReverse", ElementType::GravityReverse}});
   engine::ComponentRegistry::Register<AdditionalElements>(
@@ -22,9 +21,7 @@ const bool kRegistered = [] {
             .Field("_arrowSprite", &AdditionalElements::_arrowSprite)
             .Field("_scale", &AdditionalElements::_scale);
       });
-  return true;
-}();
-}  // namespace
+}
 
 void AdditionalElements::Trampoline(PlayerController* player) {
   if (!player) return;

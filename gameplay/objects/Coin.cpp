@@ -11,18 +11,17 @@
 #include "gameplay/run/LevelManager.h"
 
 namespace {
-const bool kRegistered = [] {
-  engine::ComponentRegistry::Register<Coin>("Coin", [](engine::FieldTable<Coin>& f) {
-    f.Field("_plusOneText", &Coin::_plusOneText).Field("_backgroundSprite", &Coin::_backgroundSprite);
-  });
-  return true;
-}();
-
 ::TemporarySaver& Record() {
   if (!LevelManager::TemporarySaver) LevelManager::TemporarySaver = &::TemporarySaver::Instance();
   return *LevelManager::TemporarySaver;
 }
 }  // namespace
+
+void RegisterCoin() {
+  engine::ComponentRegistry::Register<Coin>("Coin", [](engine::FieldTable<Coin>& f) {
+    f.Field("_plusOneText", &Coin::_plusOneText).Field("_backgroundSprite", &Coin::_backgroundSprite);
+  });
+}
 
 bool Coin::Taken() const {
   const auto* c = colliderComp.Get();

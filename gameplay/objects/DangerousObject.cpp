@@ -12,13 +12,12 @@
 
 using Tarnwick::Extensions::EngineObjects::TransformExtention;
 
-namespace {
-engine::RegisterComponent<DangerousObject> kComponent("DangerousObject",
-                                                      [](engine::FieldTable<DangerousObject>& f) {
-                                                        f.Field("movementSpeed",
-                                                                &DangerousObject::movementSpeed);
-                                                      });
-}  // namespace
+void RegisterDangerousObject() {
+  engine::ComponentRegistry::Register<DangerousObject>(
+      "DangerousObject", [](engine::FieldTable<DangerousObject>& f) {
+        f.Field("movementSpeed", &DangerousObject::movementSpeed);
+      });
+}
 
 void DangerousObject::Start() {
   thisTransform = transform();

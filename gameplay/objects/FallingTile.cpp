@@ -7,17 +7,19 @@
 #include "gameplay/run/LevelManager.h"
 
 namespace {
-engine::RegisterComponent<FallingTile> kComponent("FallingTile", [](engine::FieldTable<FallingTile>& f) {
-  f.Field("_rigidbody", &FallingTile::_rigidbody)
-      .Field("_tile", &FallingTile::_tile)
-      .Field("_surfaceSprite", &FallingTile::_surfaceSprite);
-});
-
 float RunnerX() {
   engine::Transform* runner = LevelManager::PlayerTransform.Get();
   return runner ? runner->position().x : 0;
 }
 }  // namespace
+
+void RegisterFallingTile() {
+  engine::ComponentRegistry::Register<FallingTile>("FallingTile", [](engine::FieldTable<FallingTile>& f) {
+    f.Field("_rigidbody", &FallingTile::_rigidbody)
+        .Field("_tile", &FallingTile::_tile)
+        .Field("_surfaceSprite", &FallingTile::_surfaceSprite);
+  });
+}
 
 void FallingTile::Awake() {
   RestoreObject();

@@ -8,9 +8,9 @@
 
 engine::Event<> Finish::Appear{"Finish.Appear"};
 
-namespace {
-engine::RegisterComponent<Finish> kComponent("Finish");
-}  // namespace
+void RegisterFinish() {
+  engine::ComponentRegistry::Register<Finish>("Finish");
+}
 
 void Finish::OnEnable() {
   if (!subscribed_) LevelManager::Restart.Add(this, &Finish::OnRestart);

@@ -6,9 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "ui/core/ShortcutExtensionsSprite.h"
 
-namespace {
-engine::RegisterComponent<FlyingStar> kComponent("FlyingStar");
-}  // namespace
+void RegisterFlyingStar() {
+  engine::ComponentRegistry::Register<FlyingStar>("FlyingStar");
+}
 
 void FlyingStar::LookUp() {
   if (!_sprite) _sprite = GetComponent<engine::SpriteBase>();

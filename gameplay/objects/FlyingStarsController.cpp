@@ -10,17 +10,14 @@
 #include "gameplay/run/LevelManager.h"
 #include "ui/core/Recycler.h"
 
-namespace {
-const bool kRegistered = [] {
+void RegisterFlyingStarsController() {
   engine::ComponentRegistry::Register<FlyingStarsController>(
       "FlyingStarsController", [](engine::FieldTable<FlyingStarsController>& f) {
         f.Field("_containers", &FlyingStarsController::_containers)
             .Field("_skipFramesCount", &FlyingStarsController::_skipFramesCount)
             .Field("_pivotOffset", &FlyingStarsController::_pivotOffset);
       });
-  return true;
-}();
-}  // namespace
+}
 
 engine::Vector3 FlyingStarsController::CharacterPosition() const {
   engine::Transform* runner = LevelManager::PlayerTransform.Get();

@@ -11,7 +11,13 @@
 engine::Event<engine::Vector3> GoldStar::Collected{"GoldStar.Collected"};
 
 namespace {
-const bool kRegistered = [] {
+::TemporarySaver& Record() {
+  if (!LevelManager::TemporarySaver) LevelManager::TemporarySaver = &::TemporarySaver::Instance();
+  return *LevelManager::TemporarySaver;
+}
+}  // namespace
+
+void RegisterGoldStar() {
   engine::ComponentRegistry::Register<GoldStar>("GoldStar", [](engine::FieldTable<GoldStar>& f) {
     f.Field("_starSprite", &GoldStar::_starSprite)
         .Field("_backgroundSprite", &GoldStar::_backgroundSprite)
@@ -20,14 +26,7 @@ const bool kRegistered = [] {
         .Field("_collider", &GoldStar::_collider)
         .Field("_index", &GoldStar::_index);
   });
-  return true;
-}();
-
-::TemporarySaver& Record() {
-  if (!LevelManager::TemporarySaver) LevelManager::TemporarySaver = &::TemporarySaver::Instance();
-  return *LevelManager::TemporarySaver;
 }
-}  // namespace
 
 void GoldStar::Start() {
   _startPosition = transform()->position();

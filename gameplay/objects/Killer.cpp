@@ -6,16 +6,13 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
 
-namespace {
-const bool kRegistered = [] {
+void RegisterKiller() {
   engine::EnumRegistry::Register<Killer::OnBeatType>(
       {{"None", Killer::OnBeatType::None}, {"ChangeColor", Killer::OnBeatType::ChangeColor}});
   engine::ComponentRegistry::Register<Killer>("Killer", [](engine::FieldTable<Killer>& f) {
     f.Field("beatType", &Killer::beatType).Field("OnBeat", &Killer::OnBeat);
   });
-  return true;
-}();
-}  // namespace
+}
 
 float Killer::BeatShade(float value) {
   return engine::Mathf::Clamp(value, 0.6f, 1.0f);

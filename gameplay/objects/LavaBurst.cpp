@@ -10,11 +10,11 @@
 #include "gameplay/effects/EffectsRandom.h"
 #include "gameplay/music/BeatDetector.h"
 
-namespace {
-engine::RegisterComponent<LavaBurst> kComponent("LavaBurst", [](engine::FieldTable<LavaBurst>& f) {
-  f.Field("Delay", &LavaBurst::Delay).Field("MoveSpeed", &LavaBurst::MoveSpeed);
-});
-}  // namespace
+void RegisterLavaBurst() {
+  engine::ComponentRegistry::Register<LavaBurst>("LavaBurst", [](engine::FieldTable<LavaBurst>& f) {
+    f.Field("Delay", &LavaBurst::Delay).Field("MoveSpeed", &LavaBurst::MoveSpeed);
+  });
+}
 
 void LavaBurst::OnEnable() {
   if (!subscribed_) BeatDetector::OnBeat.Add(this, &LavaBurst::BeatMusic);

@@ -9,16 +9,13 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
 
-namespace {
-const bool kRegistered = [] {
+void RegisterPowerUp() {
   engine::EnumRegistry::Register<PowerUpType>(
       {{"JetPack", PowerUpType::JetPack}, {"SkateBoard", PowerUpType::SkateBoard}});
   engine::ComponentRegistry::Register<PowerUp>("PowerUp", [](engine::FieldTable<PowerUp>& f) {
     f.Field("Type", &PowerUp::Type).Field("_enable", &PowerUp::_enable);
   });
-  return true;
-}();
-}  // namespace
+}
 
 void PowerUp::Start() {
   started_ = true;

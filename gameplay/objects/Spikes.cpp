@@ -4,9 +4,9 @@
 #include "engine/Template.h"
 #include "gameplay/music/BeatDetector.h"
 
-namespace {
-engine::RegisterComponent<Spikes> kComponent("Spikes");
-}  // namespace
+void RegisterSpikes() {
+  engine::ComponentRegistry::Register<Spikes>("Spikes");
+}
 
 void Spikes::OnBecameVisible() {
   if (!subscribed_) BeatDetector::OnBeat.Add(this, &Spikes::OnBeat);

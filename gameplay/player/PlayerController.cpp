@@ -27,7 +27,18 @@ engine::Handle<PlayerController> PlayerController::Instance;
 
 namespace {
 
-const bool kRegistered = [] {
+CharacterView* View(const engine::Handle<engine::Behaviour>& h) {
+  return static_cast<CharacterView*>(h.Get());
+}
+
+// Box2D leaves a resting body with a vertical speed of a few 1e-6, never exactly 0.
+bool NearlyZero(float v) {
+  return std::fabs(v) < 1e-3f;
+}
+
+}  // namespace
+
+void RegisterPlayerController() {
   engine::ComponentRegistry::Register<PlayerController>(
       "PlayerController", [](engine::FieldTable<PlayerController>& f) {
         f.Field("_jectPack", &PlayerController::_jectPack)
@@ -44,19 +55,7 @@ const bool kRegistered = [] {
             .Field("JumpCollider", &PlayerController::JumpCollider)
             .Field("LandCollider", &PlayerController::LandCollider);
       });
-  return true;
-}();
-
-CharacterView* View(const engine::Handle<engine::Behaviour>& h) {
-  return static_cast<CharacterView*>(h.Get());
 }
-
-// Box2D leaves a resting body with a vertical speed of a few 1e-6, never exactly 0.
-bool NearlyZero(float v) {
-  return std::fabs(v) < 1e-3f;
-}
-
-}  // namespace
 
 void PlayerController::Awake() {
   Instance = this;

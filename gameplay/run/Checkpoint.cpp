@@ -11,14 +11,17 @@
 int Checkpoint::_lastCheckpointIndex = 0;
 
 namespace {
-engine::RegisterComponent<Checkpoint> reg("Checkpoint", [](engine::FieldTable<Checkpoint>& t) {
-  t.Field("_light", &Checkpoint::_light)
-      .Field("_icon", &Checkpoint::_icon)
-      .Field("_collider", &Checkpoint::_collider);
-});
 const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kGreen{0, 1, 0, 1};
 }  // namespace
+
+void RegisterCheckpoint() {
+  engine::ComponentRegistry::Register<Checkpoint>("Checkpoint", [](engine::FieldTable<Checkpoint>& t) {
+    t.Field("_light", &Checkpoint::_light)
+        .Field("_icon", &Checkpoint::_icon)
+        .Field("_collider", &Checkpoint::_collider);
+  });
+}
 
 void Checkpoint::SetLight(engine::Color color) {
   if (auto* light = _light.Get()) light->SetColor(color);

@@ -6,11 +6,11 @@
 #include "engine/Template.h"
 #include "gameplay/run/LevelManager.h"
 
-namespace {
-engine::RegisterComponent<CheckpointRestartButton> reg(
-    "CheckpointRestartButton", [](engine::FieldTable<CheckpointRestartButton>& t) {
-      t.Field("_text", &CheckpointRestartButton::_text).Field("_button", &CheckpointRestartButton::_button);
-    });
+void RegisterCheckpointRestartButton() {
+  engine::ComponentRegistry::Register<CheckpointRestartButton>(
+      "CheckpointRestartButton", [](engine::FieldTable<CheckpointRestartButton>& t) {
+        t.Field("_text", &CheckpointRestartButton::_text).Field("_button", &CheckpointRestartButton::_button);
+      });
 }
 
 std::string CheckpointRestartButton::Label(float startX, float endX, float x) {

@@ -62,15 +62,6 @@ Vector3 LevelManager::_startPoint{};
 Vector3 LevelManager::_endPoint{};
 
 namespace {
-engine::RegisterComponent<LevelManager> reg("LevelManager", [](engine::FieldTable<LevelManager>& t) {
-  t.Field("soundTrack", &LevelManager::soundTrack)
-      .Field("musicEvents", &LevelManager::musicEvents)
-      .Field("eventSystem", &LevelManager::eventSystem)
-      .Field("backgroundCameraColor", &LevelManager::backgroundCameraColor)
-      .Field("StartColor", &LevelManager::StartColor)
-      .Field("EndColor", &LevelManager::EndColor);
-});
-
 void OnFinishAppear() {
   LevelManager::OnGameFinished();
 }
@@ -105,6 +96,17 @@ void ChangeCharacterPopupEnable(bool enable) {
 }
 
 }  // namespace
+
+void RegisterLevelManager() {
+  engine::ComponentRegistry::Register<LevelManager>("LevelManager", [](engine::FieldTable<LevelManager>& t) {
+    t.Field("soundTrack", &LevelManager::soundTrack)
+        .Field("musicEvents", &LevelManager::musicEvents)
+        .Field("eventSystem", &LevelManager::eventSystem)
+        .Field("backgroundCameraColor", &LevelManager::backgroundCameraColor)
+        .Field("StartColor", &LevelManager::StartColor)
+        .Field("EndColor", &LevelManager::EndColor);
+  });
+}
 
 float InverseLerp01(float a, float b, float v) {
   if (a == b) return 0.0f;

@@ -8,12 +8,12 @@
 
 float ProgressBar::Progress = 0;
 
-namespace {
-engine::RegisterComponent<ProgressBar> reg("ProgressBar", [](engine::FieldTable<ProgressBar>& t) {
-  t.Field("_progressbarSprite", &ProgressBar::_progressbarSprite)
-      .Field("_percentText", &ProgressBar::_percentText);
-});
-}  // namespace
+void RegisterProgressBar() {
+  engine::ComponentRegistry::Register<ProgressBar>("ProgressBar", [](engine::FieldTable<ProgressBar>& t) {
+    t.Field("_progressbarSprite", &ProgressBar::_progressbarSprite)
+        .Field("_percentText", &ProgressBar::_percentText);
+  });
+}
 
 void ProgressBar::Awake() {
   engine::Handle<ProgressBar> self(this);

@@ -4,8 +4,8 @@
 #include "gameplay/run/LevelManager.h"
 #include "ui/core/Recycler.h"
 
-namespace {
-engine::RegisterComponent<Skull> reg("Skull");
+void RegisterSkull() {
+  engine::ComponentRegistry::Register<Skull>("Skull");
 }
 
 void Skull::OnCreate() {

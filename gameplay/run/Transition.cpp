@@ -10,12 +10,14 @@
 int Transition::_running = 0;
 
 namespace {
-engine::RegisterComponent<Transition> reg("Transition");
-
 void SetInput(bool enabled) {
   if (auto* input = Tarnwick::UI::InputManager::Instance()) input->SetIsInputEnabled(enabled);
 }
 }  // namespace
+
+void RegisterTransition() {
+  engine::ComponentRegistry::Register<Transition>("Transition");
+}
 
 void Transition::Play(std::function<void()> onAppear, std::function<void()> onComplete) {
   ++_running;

@@ -17,14 +17,15 @@ void RegisterLanguageNames() {
   engine::EnumRegistry::Register<engine::SystemLanguage>(std::move(names));
 }
 
-engine::RegisterComponent<LanguageButton> registerLanguageButton("LanguageButton",
-                                                                 [](engine::FieldTable<LanguageButton>& t) {
-                                                                   RegisterLanguageNames();
-                                                                   t.Field("_language",
-                                                                           &LanguageButton::_language);
-                                                                 });
-
 }  // namespace
+
+void RegisterLanguageButton() {
+  engine::ComponentRegistry::Register<LanguageButton>("LanguageButton",
+                                                      [](engine::FieldTable<LanguageButton>& t) {
+                                                        RegisterLanguageNames();
+                                                        t.Field("_language", &LanguageButton::_language);
+                                                      });
+}
 
 void LanguageButton::Awake() {
   if (_created) return;

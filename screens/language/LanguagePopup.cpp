@@ -2,9 +2,9 @@
 
 #include "engine/Template.h"
 
-namespace {
-engine::RegisterComponent<LanguagePopup> registerLanguagePopup(
-    "LanguagePopup", [](engine::FieldTable<LanguagePopup>& t) {
-      t.Field("_container", &LanguagePopup::_container).Field("CloseButton", &LanguagePopup::CloseButton);
-    });
-}  // namespace
+void RegisterLanguagePopup() {
+  engine::ComponentRegistry::Register<LanguagePopup>(
+      "LanguagePopup", [](engine::FieldTable<LanguagePopup>& t) {
+        t.Field("_container", &LanguagePopup::_container).Field("CloseButton", &LanguagePopup::CloseButton);
+      });
+}

@@ -7,9 +7,10 @@ namespace Tarnwick::UI {
 
 bool GlobalEventHandlers::_subscribed = false;
 
-namespace {
-engine::LoadHook initialize(engine::LoadHookTime::AfterSceneLoad, [] { GlobalEventHandlers::Initialize(); });
-}  // namespace
+void RegisterGlobalEventHandlers() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::AfterSceneLoad,
+                                   [] { GlobalEventHandlers::Initialize(); });
+}
 
 void GlobalEventHandlers::Initialize() {
   // The application may be started more than once in a process (tests); one handler

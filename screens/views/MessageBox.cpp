@@ -4,9 +4,10 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::LoadHook initialization(engine::LoadHookTime::BeforeSceneLoad, [] { MessageBox::Initialization(); });
-}  // namespace
+void RegisterMessageBox() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::BeforeSceneLoad,
+                                   [] { MessageBox::Initialization(); });
+}
 
 void MessageBox::Initialization() {
   // No message box of the game exists yet; their rows come with them.

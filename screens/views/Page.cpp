@@ -12,13 +12,15 @@ namespace Tarnwick::UI {
 engine::Handle<Transition> Page::ScreenFade;
 
 namespace {
-engine::LoadHook initialization(engine::LoadHookTime::BeforeSceneLoad, [] { Page::Initialization(); });
-
 void ReleaseCover() {
   if (Transition* cover = Page::ScreenFade.Get()) Recycler::Release(cover);
   Page::ScreenFade = nullptr;
 }
 }  // namespace
+
+void RegisterPage() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::BeforeSceneLoad, [] { Page::Initialization(); });
+}
 
 void Page::Initialization() {
   // No page of the game exists as a view yet; their rows come with them.

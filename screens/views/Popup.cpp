@@ -10,13 +10,15 @@
 namespace Tarnwick::UI {
 
 namespace {
-engine::LoadHook initialization(engine::LoadHookTime::BeforeSceneLoad, [] { Popup::Initialization(); });
-
 void PlaceAtOrigin(engine::Transform* t) {
   engine::Vector3 p = t->position();
   t->SetPosition({0, 0, p.z});
 }
 }  // namespace
+
+void RegisterPopup() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::BeforeSceneLoad, [] { Popup::Initialization(); });
+}
 
 void Popup::Initialization() {
   // Only the popups that exist so far; each path is the folder and the exact type name.

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "harness/LevelHarness.h"
 #include "gameplay/run/Tutorial.h"
+#include "support/OffscreenGL.h"
 #include "support/TestSupport.h"
 
 namespace hints_test {
@@ -65,8 +66,7 @@ class HarnessShots : public ::testing::Test {
   void SetUp() override {
     engine::Tweens::Install();
     Tutorial::SetIsOver(true);
-    ASSERT_TRUE(engine::RenderSystem::UseOffscreenGL(LevelHarness::kShotWidth, LevelHarness::kShotHeight));
-    testing_support::KeepGLDriversLoaded();
+    ASSERT_TRUE(testing_support::UseOffscreenGL(LevelHarness::kShotWidth, LevelHarness::kShotHeight));
   }
   void TearDown() override { engine::RenderSystem::Shutdown(); }
 };

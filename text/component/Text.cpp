@@ -40,9 +40,11 @@ bool IsSurrogateUnit(char16_t c) {
 }
 
 // Here rather than beside the field table, so linking the component always registers it.
-engine::RegisterComponent<Text> registerText("Text", &TextFields::Describe);
-
 }  // namespace
+
+void RegisterTextComponent() {
+  engine::ComponentRegistry::Register<Text>("Text", &TextFields::Describe);
+}
 
 std::unordered_map<std::u16string, std::shared_ptr<EmojiTexture>>& Text::Emojis() {
   return TextEmojiSource::Emojis();

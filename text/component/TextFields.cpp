@@ -6,27 +6,21 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-
-struct RegisterEnums {
-  RegisterEnums() {
-    engine::EnumRegistry::Register<engine::FontStyle>({{"Normal", engine::FontStyle::Normal},
-                                                       {"Bold", engine::FontStyle::Bold},
-                                                       {"Italic", engine::FontStyle::Italic},
-                                                       {"BoldAndItalic", engine::FontStyle::BoldAndItalic}});
-    engine::EnumRegistry::Register<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
-                                                {"UpperCenter", TextAnchor::UpperCenter},
-                                                {"UpperRight", TextAnchor::UpperRight},
-                                                {"MiddleLeft", TextAnchor::MiddleLeft},
-                                                {"MiddleCenter", TextAnchor::MiddleCenter},
-                                                {"MiddleRight", TextAnchor::MiddleRight},
-                                                {"LowerLeft", TextAnchor::LowerLeft},
-                                                {"LowerCenter", TextAnchor::LowerCenter},
-                                                {"LowerRight", TextAnchor::LowerRight}});
-  }
-} registerEnums;
-
-}  // namespace
+void RegisterTextFields() {
+  engine::EnumRegistry::Register<engine::FontStyle>({{"Normal", engine::FontStyle::Normal},
+                                                     {"Bold", engine::FontStyle::Bold},
+                                                     {"Italic", engine::FontStyle::Italic},
+                                                     {"BoldAndItalic", engine::FontStyle::BoldAndItalic}});
+  engine::EnumRegistry::Register<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                              {"UpperCenter", TextAnchor::UpperCenter},
+                                              {"UpperRight", TextAnchor::UpperRight},
+                                              {"MiddleLeft", TextAnchor::MiddleLeft},
+                                              {"MiddleCenter", TextAnchor::MiddleCenter},
+                                              {"MiddleRight", TextAnchor::MiddleRight},
+                                              {"LowerLeft", TextAnchor::LowerLeft},
+                                              {"LowerCenter", TextAnchor::LowerCenter},
+                                              {"LowerRight", TextAnchor::LowerRight}});
+}
 
 void TextFields::Describe(engine::FieldTable<Text>& t) {
   t.Field("_text", &Text::_text)

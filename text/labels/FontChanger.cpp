@@ -9,8 +9,8 @@ namespace Tarnwick::UI {
 
 using Tarnwick::Localization::LocalizedTexts;
 
-namespace {
-engine::RegisterComponent<FontChanger> registerFontChanger("FontChanger");
+void RegisterFontChanger() {
+  engine::ComponentRegistry::Register<FontChanger>("FontChanger");
 }
 
 void FontChanger::Awake() {

@@ -5,16 +5,16 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<TextLocalizer> registerLocalizer(
-    "TextLocalizer", [](engine::FieldTable<TextLocalizer>& t) {
-      t.Custom("_key", [](TextLocalizer& l, const engine::Json& j, engine::FieldContext& ctx) {
-        if (!j.is_string()) return ctx.Fail("expected a localization key");
-        l.SetKey(j.get<std::string>());
-        return true;
+void RegisterTextLocalizer() {
+  engine::ComponentRegistry::Register<TextLocalizer>(
+      "TextLocalizer", [](engine::FieldTable<TextLocalizer>& t) {
+        t.Custom("_key", [](TextLocalizer& l, const engine::Json& j, engine::FieldContext& ctx) {
+          if (!j.is_string()) return ctx.Fail("expected a localization key");
+          l.SetKey(j.get<std::string>());
+          return true;
+        });
       });
-    });
-}  // namespace
+}
 
 void TextLocalizer::SetText(const std::string& value) {
   if (Text* text = TextMesh()) text->SetValue(value);

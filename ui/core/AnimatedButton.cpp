@@ -12,26 +12,29 @@ namespace {
 
 using Tarnwick::Extensions::TextExtensions;
 
-engine::RegisterComponent<AnimatedButton> registerAnimatedButton(
-    "AnimatedButton", [](engine::FieldTable<AnimatedButton>& t) {
-      using B = AnimatedButton;
-      t.Field("_registerPressFromChildren", static_cast<bool B::*>(&B::_registerPressFromChildren))
-          .Field("Interactively", static_cast<bool B::*>(&B::Interactively))
-          .Field("HorizontalDragDetectionOffset", static_cast<float B::*>(&B::HorizontalDragDetectionOffset))
-          .Field("VerticalDragDetectionOffset", static_cast<float B::*>(&B::VerticalDragDetectionOffset))
-          .Field("_container", static_cast<engine::Handle<engine::Transform> B::*>(&B::_container))
-          .Field("isHoverEnabled", static_cast<bool B::*>(&B::isHoverEnabled))
-          .Field("_isUnlimitedBounce", &B::_isUnlimitedBounce)
-          .Field("_shadow", &B::_shadow)
-          .Field("_light", &B::_light);
-    });
-
 void SetLocalY(engine::Transform* t, float y) {
   auto p = t->localPosition();
   t->SetLocalPosition({p.x, y, p.z});
 }
 
 }  // namespace
+
+void RegisterAnimatedButton() {
+  engine::ComponentRegistry::Register<AnimatedButton>(
+      "AnimatedButton", [](engine::FieldTable<AnimatedButton>& t) {
+        using B = AnimatedButton;
+        t.Field("_registerPressFromChildren", static_cast<bool B::*>(&B::_registerPressFromChildren))
+            .Field("Interactively", static_cast<bool B::*>(&B::Interactively))
+            .Field("HorizontalDragDetectionOffset",
+                   static_cast<float B::*>(&B::HorizontalDragDetectionOffset))
+            .Field("VerticalDragDetectionOffset", static_cast<float B::*>(&B::VerticalDragDetectionOffset))
+            .Field("_container", static_cast<engine::Handle<engine::Transform> B::*>(&B::_container))
+            .Field("isHoverEnabled", static_cast<bool B::*>(&B::isHoverEnabled))
+            .Field("_isUnlimitedBounce", &B::_isUnlimitedBounce)
+            .Field("_shadow", &B::_shadow)
+            .Field("_light", &B::_light);
+      });
+}
 
 int AnimatedButton::PressedIdFor(const std::string& name) const {
   // A sprite without its "_pressed" companion gets no press look rather than the

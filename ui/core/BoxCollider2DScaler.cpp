@@ -7,17 +7,17 @@
 #include "ui/core/CameraManager.h"
 
 namespace Tarnwick::UI {
-namespace {
-engine::RegisterComponent<BoxCollider2DScaler> registerScaler("BoxCollider2DScaler",
-                                                              [](engine::FieldTable<BoxCollider2DScaler>& t) {
-                                                                engine::EnumRegistry::Register<::Axes>(
-                                                                    {{"None", ::Axes::None},
-                                                                     {"Horizontal", ::Axes::Horizontal},
-                                                                     {"Vertical", ::Axes::Vertical},
-                                                                     {"Both", ::Axes::Both}});
-                                                                t.Field("Axes", &BoxCollider2DScaler::Axes);
-                                                              });
-}  // namespace
+
+void RegisterBoxCollider2DScaler() {
+  engine::ComponentRegistry::Register<BoxCollider2DScaler>(
+      "BoxCollider2DScaler", [](engine::FieldTable<BoxCollider2DScaler>& t) {
+        engine::EnumRegistry::Register<::Axes>({{"None", ::Axes::None},
+                                                {"Horizontal", ::Axes::Horizontal},
+                                                {"Vertical", ::Axes::Vertical},
+                                                {"Both", ::Axes::Both}});
+        t.Field("Axes", &BoxCollider2DScaler::Axes);
+      });
+}
 
 engine::BoxCollider* BoxCollider2DScaler::Collider() {
   if (!_collider) _collider = GetComponent<engine::BoxCollider>();

@@ -18,14 +18,17 @@ void ControlFields(engine::FieldTable<T>& t) {
       .Field("HorizontalDragDetectionOffset", static_cast<float T::*>(&T::HorizontalDragDetectionOffset))
       .Field("VerticalDragDetectionOffset", static_cast<float T::*>(&T::VerticalDragDetectionOffset));
 }
-engine::RegisterComponent<Button> registerButton("Button", [](engine::FieldTable<Button>& t) {
-  ControlFields(t);
-  t.Field("_container", &Button::_container)
-      .Field("isHoverEnabled", &Button::isHoverEnabled)
-      .Field("editorExtraBounds", &Button::editorExtraBounds)
-      .Field("editorIgnoreBounds", &Button::editorIgnoreBounds);
-});
 }  // namespace
+
+void RegisterButton() {
+  engine::ComponentRegistry::Register<Button>("Button", [](engine::FieldTable<Button>& t) {
+    ControlFields(t);
+    t.Field("_container", &Button::_container)
+        .Field("isHoverEnabled", &Button::isHoverEnabled)
+        .Field("editorExtraBounds", &Button::editorExtraBounds)
+        .Field("editorIgnoreBounds", &Button::editorIgnoreBounds);
+  });
+}
 
 engine::SpriteBase* Button::CurrentSprite() {
   if (!_currentSprite) _currentSprite = GetComponent<engine::SpriteBase>();

@@ -22,16 +22,16 @@ void RegisterAnchorNames() {
 }  // namespace Tarnwick
 
 namespace Tarnwick::UI {
-namespace {
-engine::RegisterComponent<CameraAnchor> registerAnchor(
-    "CameraAnchor", [](engine::FieldTable<CameraAnchor>& t) {
-      RegisterAnchorNames();
-      t.Field("_anchorPoint", &CameraAnchor::_anchorPoint)
-          .Field("_ignoreSafeZone", &CameraAnchor::_ignoreSafeZone)
-          .Field("_safeZoneOffset", &CameraAnchor::_safeZoneOffset)
-          .Field("Offset", &CameraAnchor::Offset);
-    });
-}  // namespace
+
+void RegisterCameraAnchor() {
+  engine::ComponentRegistry::Register<CameraAnchor>("CameraAnchor", [](engine::FieldTable<CameraAnchor>& t) {
+    RegisterAnchorNames();
+    t.Field("_anchorPoint", &CameraAnchor::_anchorPoint)
+        .Field("_ignoreSafeZone", &CameraAnchor::_ignoreSafeZone)
+        .Field("_safeZoneOffset", &CameraAnchor::_safeZoneOffset)
+        .Field("Offset", &CameraAnchor::Offset);
+  });
+}
 
 engine::Rect CameraAnchor::SafeArea() {
   return engine::Screen::safeArea();

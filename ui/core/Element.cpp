@@ -8,8 +8,8 @@
 #include "engine/fx/ParticleSystem.h"
 
 namespace Tarnwick::UI {
-namespace {
-engine::RegisterComponent<Element> registerElement("Element");
+void RegisterElement() {
+  engine::ComponentRegistry::Register<Element>("Element");
 }
 
 engine::Vector2 Element::Position2D() const {

@@ -19,10 +19,10 @@ engine::Event<Core::Control*> InputManager::ControlTouched("InputManager.Control
 engine::Event<> InputManager::ControlUnpressed("InputManager.ControlUnpressed");
 engine::Event<float> InputManager::ScrollWheelChanged("InputManager.ScrollWheelChanged");
 
-namespace {
-engine::RegisterComponent<InputManager> registerInputManager("InputManager");
-engine::LoadHook initHook(engine::LoadHookTime::AfterSceneLoad, [] { InputManager::Init(); });
-}  // namespace
+void RegisterInputManager() {
+  engine::ComponentRegistry::Register<InputManager>("InputManager");
+  engine::Application::AddLoadHook(engine::LoadHookTime::AfterSceneLoad, [] { InputManager::Init(); });
+}
 
 InputManager* InputManager::Instance() {
   if (_instance) return _instance.Get();

@@ -13,11 +13,13 @@ void CancelPressed() {
   InputManager::Instance()->CancelCurrentControl();
 }
 
-engine::LoadHook subscribeHook(engine::LoadHookTime::AfterSceneLoad, [] {
-  BasePage::CloseStart.Add([](BasePage*) { CancelPressed(); });
-  BasePopup::OpenStart.Add([](BasePopup*) { CancelPressed(); });
-  BasePopup::CloseStart.Add([](BasePopup*) { CancelPressed(); });
-});
-
 }  // namespace
+
+void RegisterInputManagerViewEvents() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::AfterSceneLoad, [] {
+    BasePage::CloseStart.Add([](BasePage*) { CancelPressed(); });
+    BasePopup::OpenStart.Add([](BasePopup*) { CancelPressed(); });
+    BasePopup::CloseStart.Add([](BasePopup*) { CancelPressed(); });
+  });
+}
 }  // namespace Tarnwick::UI

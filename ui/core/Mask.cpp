@@ -10,14 +10,6 @@
 namespace Tarnwick::UI {
 namespace {
 
-engine::RegisterComponent<Mask> registerMask("Mask", [](engine::FieldTable<Mask>& t) {
-  RegisterAnchorNames();
-  t.Field("_useBoxCollider", &Mask::_useBoxCollider)
-      .Field("_meshSize", &Mask::_meshSize)
-      .Field("Anchor", &Mask::Anchor)
-      .Field("Depth", &Mask::Depth);
-});
-
 const std::vector<engine::Vector2> kUv{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 const std::vector<uint16_t> kIndices{0, 3, 1, 2, 3, 0};
 
@@ -47,6 +39,16 @@ engine::Vector2 AnchorFraction(Tarnwick::Anchor a) {
 }
 
 }  // namespace
+
+void RegisterMask() {
+  engine::ComponentRegistry::Register<Mask>("Mask", [](engine::FieldTable<Mask>& t) {
+    RegisterAnchorNames();
+    t.Field("_useBoxCollider", &Mask::_useBoxCollider)
+        .Field("_meshSize", &Mask::_meshSize)
+        .Field("Anchor", &Mask::Anchor)
+        .Field("Depth", &Mask::Depth);
+  });
+}
 
 std::shared_ptr<engine::gfx::Material> Mask::LoadMaterial() {
   auto asset = engine::Resources::Load<engine::JsonAsset>(kMaterialPath);

@@ -12,9 +12,6 @@
 namespace Tarnwick::UI {
 namespace {
 
-engine::LoadHook blockerHook(engine::LoadHookTime::AfterSceneLoad,
-                             [] { Recycler::RegisterBuiltInBlocker(); });
-
 const char* StateName(Recycler::State s) {
   switch (s) {
     case Recycler::State::None:
@@ -67,6 +64,11 @@ const char* kBlockerTemplate = R"({
 })";
 
 }  // namespace
+
+void RegisterRecycler() {
+  engine::Application::AddLoadHook(engine::LoadHookTime::AfterSceneLoad,
+                                   [] { Recycler::RegisterBuiltInBlocker(); });
+}
 
 bool RecyclableClassOf(const engine::Prefab& prefab, std::type_index& type) {
   const auto& comps = prefab.json().value("components", engine::Json::array());

@@ -8,15 +8,16 @@
 #include "ui/core/CameraManager.h"
 
 namespace Tarnwick::UI {
-namespace {
-engine::RegisterComponent<SpriteRendererResizer> registerResizer(
-    "SpriteRendererResizer", [](engine::FieldTable<SpriteRendererResizer>& t) {
-      t.Field("_axes", &SpriteRendererResizer::_axes)
-          .Field("_keepAspect", &SpriteRendererResizer::_keepAspect)
-          .Field("_minAspect", &SpriteRendererResizer::_minAspect)
-          .Field("_offset", &SpriteRendererResizer::_offset);
-    });
-}  // namespace
+
+void RegisterSpriteRendererResizer() {
+  engine::ComponentRegistry::Register<SpriteRendererResizer>(
+      "SpriteRendererResizer", [](engine::FieldTable<SpriteRendererResizer>& t) {
+        t.Field("_axes", &SpriteRendererResizer::_axes)
+            .Field("_keepAspect", &SpriteRendererResizer::_keepAspect)
+            .Field("_minAspect", &SpriteRendererResizer::_minAspect)
+            .Field("_offset", &SpriteRendererResizer::_offset);
+      });
+}
 
 engine::SpriteCamera* SpriteRendererResizer::Camera() {
   if (!_camera) _camera = CameraManager::GetSpriteCamera(gameObject(), false);

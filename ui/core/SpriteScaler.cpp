@@ -8,14 +8,14 @@
 #include "ui/core/CameraManager.h"
 
 namespace Tarnwick::UI {
-namespace {
-engine::RegisterComponent<SpriteScaler> registerSpriteScaler(
-    "SpriteScaler", [](engine::FieldTable<SpriteScaler>& t) {
-      t.Field("_offset", &SpriteScaler::_offset)
-          .Field("_widthOnly", &SpriteScaler::_widthOnly)
-          .Field("_attachToBottom", &SpriteScaler::_attachToBottom);
-    });
-}  // namespace
+
+void RegisterSpriteScaler() {
+  engine::ComponentRegistry::Register<SpriteScaler>("SpriteScaler", [](engine::FieldTable<SpriteScaler>& t) {
+    t.Field("_offset", &SpriteScaler::_offset)
+        .Field("_widthOnly", &SpriteScaler::_widthOnly)
+        .Field("_attachToBottom", &SpriteScaler::_attachToBottom);
+  });
+}
 
 engine::SpriteCamera* SpriteScaler::Camera() {
   if (!_camera) _camera = CameraManager::GetSpriteCamera(gameObject(), false);

@@ -6,13 +6,14 @@
 #include "ui/core/CameraManager.h"
 
 namespace Tarnwick::UI {
-namespace {
-engine::RegisterComponent<UICamera> registerUICamera("UICamera", [](engine::FieldTable<UICamera>& t) {
-  engine::EnumRegistry::Register<RaycastType>(
-      {{"Physics3D", RaycastType::Physics3D}, {"Physics2D", RaycastType::Physics2D}});
-  t.Field("raycastLayerMask", &UICamera::raycastLayerMask).Field("raycastType", &UICamera::raycastType);
-});
-}  // namespace
+
+void RegisterUICamera() {
+  engine::ComponentRegistry::Register<UICamera>("UICamera", [](engine::FieldTable<UICamera>& t) {
+    engine::EnumRegistry::Register<RaycastType>(
+        {{"Physics3D", RaycastType::Physics3D}, {"Physics2D", RaycastType::Physics2D}});
+    t.Field("raycastLayerMask", &UICamera::raycastLayerMask).Field("raycastType", &UICamera::raycastType);
+  });
+}
 
 engine::Camera* UICamera::HostCamera() {
   if (!_hostCamera) _hostCamera = GetComponent<engine::Camera>();

@@ -14,22 +14,25 @@ M D::*Own(M B::*member) {
   return static_cast<M D::*>(member);
 }
 
-engine::RegisterComponent<HorizontalListView> registerList(
-    "HorizontalListView", [](engine::FieldTable<HorizontalListView>& t) {
-      t.Field("Container", Own<HorizontalListView>(&ListView::Container))
-          .Field("Space", Own<HorizontalListView>(&ListView::Space))
-          .Field("ScrollBar", Own<HorizontalListView>(&ListView::ScrollBar))
-          .Field("_velocityMax", Own<HorizontalListView>(&ListView::_velocityMax))
-          .Field("_timeLerp", Own<HorizontalListView>(&ListView::_timeLerp))
-          .Field("_leftIndent", &HorizontalListView::_leftIndent)
-          .Field("_rightIndent", &HorizontalListView::_rightIndent)
-          .Field("_leftMask", &HorizontalListView::_leftMask)
-          .Field("_rightMask", &HorizontalListView::_rightMask)
-          .Field("Interactively", Own<HorizontalListView>(&Core::Control::Interactively))
-          .Field("_registerPressFromChildren",
-                 Own<HorizontalListView>(&Core::Control::_registerPressFromChildren));
-    });
 }  // namespace
+
+void RegisterHorizontalListView() {
+  engine::ComponentRegistry::Register<HorizontalListView>(
+      "HorizontalListView", [](engine::FieldTable<HorizontalListView>& t) {
+        t.Field("Container", Own<HorizontalListView>(&ListView::Container))
+            .Field("Space", Own<HorizontalListView>(&ListView::Space))
+            .Field("ScrollBar", Own<HorizontalListView>(&ListView::ScrollBar))
+            .Field("_velocityMax", Own<HorizontalListView>(&ListView::_velocityMax))
+            .Field("_timeLerp", Own<HorizontalListView>(&ListView::_timeLerp))
+            .Field("_leftIndent", &HorizontalListView::_leftIndent)
+            .Field("_rightIndent", &HorizontalListView::_rightIndent)
+            .Field("_leftMask", &HorizontalListView::_leftMask)
+            .Field("_rightMask", &HorizontalListView::_rightMask)
+            .Field("Interactively", Own<HorizontalListView>(&Core::Control::Interactively))
+            .Field("_registerPressFromChildren",
+                   Own<HorizontalListView>(&Core::Control::_registerPressFromChildren));
+      });
+}
 
 float HorizontalListView::LeftIndent() {
   _leftIndent = engine::Mathf::Clamp(_leftIndent, 0.0f, Bounds().size().x / 2);

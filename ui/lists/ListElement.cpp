@@ -5,11 +5,10 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<ListElement> registerListElement(
-    "ListElement", [](engine::FieldTable<ListElement>& t) {
-      t.Field("_size", &ListElement::_size).Field("_useAutoSize", &ListElement::_useAutoSize);
-    });
+void RegisterListElement() {
+  engine::ComponentRegistry::Register<ListElement>("ListElement", [](engine::FieldTable<ListElement>& t) {
+    t.Field("_size", &ListElement::_size).Field("_useAutoSize", &ListElement::_useAutoSize);
+  });
 }
 
 engine::Vector2 ListElement::Size() {

@@ -14,22 +14,25 @@ M D::*Own(M B::*member) {
   return static_cast<M D::*>(member);
 }
 
-engine::RegisterComponent<VerticalListView> registerList(
-    "VerticalListView", [](engine::FieldTable<VerticalListView>& t) {
-      t.Field("Container", Own<VerticalListView>(&ListView::Container))
-          .Field("Space", Own<VerticalListView>(&ListView::Space))
-          .Field("ScrollBar", Own<VerticalListView>(&ListView::ScrollBar))
-          .Field("_velocityMax", Own<VerticalListView>(&ListView::_velocityMax))
-          .Field("_timeLerp", Own<VerticalListView>(&ListView::_timeLerp))
-          .Field("_topIndent", &VerticalListView::_topIndent)
-          .Field("_bottomIndent", &VerticalListView::_bottomIndent)
-          .Field("_topMask", &VerticalListView::_topMask)
-          .Field("_bottomMask", &VerticalListView::_bottomMask)
-          .Field("Interactively", Own<VerticalListView>(&Core::Control::Interactively))
-          .Field("_registerPressFromChildren",
-                 Own<VerticalListView>(&Core::Control::_registerPressFromChildren));
-    });
 }  // namespace
+
+void RegisterVerticalListView() {
+  engine::ComponentRegistry::Register<VerticalListView>(
+      "VerticalListView", [](engine::FieldTable<VerticalListView>& t) {
+        t.Field("Container", Own<VerticalListView>(&ListView::Container))
+            .Field("Space", Own<VerticalListView>(&ListView::Space))
+            .Field("ScrollBar", Own<VerticalListView>(&ListView::ScrollBar))
+            .Field("_velocityMax", Own<VerticalListView>(&ListView::_velocityMax))
+            .Field("_timeLerp", Own<VerticalListView>(&ListView::_timeLerp))
+            .Field("_topIndent", &VerticalListView::_topIndent)
+            .Field("_bottomIndent", &VerticalListView::_bottomIndent)
+            .Field("_topMask", &VerticalListView::_topMask)
+            .Field("_bottomMask", &VerticalListView::_bottomMask)
+            .Field("Interactively", Own<VerticalListView>(&Core::Control::Interactively))
+            .Field("_registerPressFromChildren",
+                   Own<VerticalListView>(&Core::Control::_registerPressFromChildren));
+      });
+}
 
 float VerticalListView::TopIndent() {
   _topIndent = engine::Mathf::Clamp(_topIndent, 0.0f, Bounds().size().y / 2);

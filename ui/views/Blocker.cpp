@@ -8,8 +8,8 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<Blocker> registerBlocker("Blocker");
+void RegisterBlocker() {
+  engine::ComponentRegistry::Register<Blocker>("Blocker");
 }
 
 void Blocker::Show(int layer) {

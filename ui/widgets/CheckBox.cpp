@@ -4,10 +4,9 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<CheckBox> registerCheckBox("CheckBox", [](engine::FieldTable<CheckBox>& t) {
-  t.Field("_value", &CheckBox::_value);
-});
+void RegisterCheckBox() {
+  engine::ComponentRegistry::Register<CheckBox>(
+      "CheckBox", [](engine::FieldTable<CheckBox>& t) { t.Field("_value", &CheckBox::_value); });
 }
 
 }  // namespace Tarnwick::UI

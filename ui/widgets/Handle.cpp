@@ -4,8 +4,8 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<Handle> registerHandle("Handle");
+void RegisterHandle() {
+  engine::ComponentRegistry::Register<Handle>("Handle");
 }
 
 void Handle::SetLocalPositionX(float x) {

@@ -11,16 +11,16 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<InputField> registerInputField("InputField", [](engine::FieldTable<InputField>& t) {
-  t.Field("_caretTickTime", &InputField::_caretTickTime)
-      .Field("_maxCharacters", &InputField::_maxCharacters)
-      .Field("_align", &InputField::_align)
-      .Field("Text", &InputField::Text)
-      .Field("Caret", &InputField::Caret)
-      .Field("Placeholder", &InputField::Placeholder);
-});
-}  // namespace
+void RegisterInputField() {
+  engine::ComponentRegistry::Register<InputField>("InputField", [](engine::FieldTable<InputField>& t) {
+    t.Field("_caretTickTime", &InputField::_caretTickTime)
+        .Field("_maxCharacters", &InputField::_maxCharacters)
+        .Field("_align", &InputField::_align)
+        .Field("Text", &InputField::Text)
+        .Field("Caret", &InputField::Caret)
+        .Field("Placeholder", &InputField::Placeholder);
+  });
+}
 
 std::function<double()> InputField::Clock = [] {
   using namespace std::chrono;

@@ -4,11 +4,10 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<ProgressBar> registerProgressBar(
-    "ProgressBar", [](engine::FieldTable<ProgressBar>& t) {
-      t.Field("ProgressSprite", &ProgressBar::ProgressSprite).Field("_axes", &ProgressBar::_axes);
-    });
+void RegisterProgressBar() {
+  engine::ComponentRegistry::Register<ProgressBar>("ProgressBar", [](engine::FieldTable<ProgressBar>& t) {
+    t.Field("ProgressSprite", &ProgressBar::ProgressSprite).Field("_axes", &ProgressBar::_axes);
+  });
 }
 
 engine::Rect ProgressBar::Rect() {

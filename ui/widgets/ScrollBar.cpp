@@ -6,17 +6,13 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<ScrollBar> registerScrollBar("ScrollBar", [](engine::FieldTable<ScrollBar>& t) {
-  t.Field("OrientationType", &ScrollBar::OrientationType).Field("Handle", &ScrollBar::Handle);
-});
-struct RegisterNames {
-  RegisterNames() {
-    engine::EnumRegistry::Register<ScrollBar::Orientation>(
-        {{"Vertical", ScrollBar::Orientation::Vertical}, {"Horizontal", ScrollBar::Orientation::Horizontal}});
-  }
-} registerNames;
-}  // namespace
+void RegisterScrollBar() {
+  engine::EnumRegistry::Register<ScrollBar::Orientation>(
+      {{"Vertical", ScrollBar::Orientation::Vertical}, {"Horizontal", ScrollBar::Orientation::Horizontal}});
+  engine::ComponentRegistry::Register<ScrollBar>("ScrollBar", [](engine::FieldTable<ScrollBar>& t) {
+    t.Field("OrientationType", &ScrollBar::OrientationType).Field("Handle", &ScrollBar::Handle);
+  });
+}
 
 engine::Vector2 ScrollBar::Size() {
   engine::BoxCollider* box = Collider();

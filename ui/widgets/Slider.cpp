@@ -7,12 +7,12 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<Slider> registerSlider("Slider", [](engine::FieldTable<Slider>& t) {
-  t.Field("_anchorsCount", &Slider::_anchorsCount)
-      .Field("ProgressSprite", &Slider::ProgressSprite)
-      .Field("Caret", &Slider::Caret);
-});
+void RegisterSlider() {
+  engine::ComponentRegistry::Register<Slider>("Slider", [](engine::FieldTable<Slider>& t) {
+    t.Field("_anchorsCount", &Slider::_anchorsCount)
+        .Field("ProgressSprite", &Slider::ProgressSprite)
+        .Field("Caret", &Slider::Caret);
+  });
 }
 
 void Slider::Awake() {

@@ -5,17 +5,16 @@
 
 namespace Tarnwick::UI {
 
-namespace {
-engine::RegisterComponent<Toggle> registerToggle("Toggle", [](engine::FieldTable<Toggle>& t) {
-  t.Field("Indicator", &Toggle::Indicator);
-});
-engine::RegisterComponent<ToggleIndicator> registerIndicator(
-    "ToggleIndicator", [](engine::FieldTable<ToggleIndicator>& t) {
-      t.Field("_onStateSpriteName", &ToggleIndicator::_onStateSpriteName)
-          .Field("_offStateSpriteName", &ToggleIndicator::_offStateSpriteName)
-          .Field("SizeX", &ToggleIndicator::SizeX);
-    });
-}  // namespace
+void RegisterToggle() {
+  engine::ComponentRegistry::Register<Toggle>(
+      "Toggle", [](engine::FieldTable<Toggle>& t) { t.Field("Indicator", &Toggle::Indicator); });
+  engine::ComponentRegistry::Register<ToggleIndicator>(
+      "ToggleIndicator", [](engine::FieldTable<ToggleIndicator>& t) {
+        t.Field("_onStateSpriteName", &ToggleIndicator::_onStateSpriteName)
+            .Field("_offStateSpriteName", &ToggleIndicator::_offStateSpriteName)
+            .Field("SizeX", &ToggleIndicator::SizeX);
+      });
+}
 
 // --- the knob --------------------------------------------------------------------
 

@@ -79,10 +79,4 @@ class Application {
   static void AddLoadHook(LoadHookTime when, std::function<void()> hook);
 };
 
-// Registers a load hook from a static initialiser:
-//   static engine::LoadHook hook(engine::LoadHookTime::BeforeSceneLoad, [] { ... });
-struct LoadHook {
-  LoadHook(LoadHookTime when, std::function<void()> hook) { Application::AddLoadHook(when, std::move(hook)); }
-};
-
 }  // namespace engine

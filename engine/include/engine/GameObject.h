@@ -1,11 +1,8 @@
 #pragma once
 // An object in a scene: name, tag, layer, active flag, a transform and components.
 // A scene owns its root objects; an object owns its children and its components.
-#include <cstddef>
 #include <memory>
 #include <string>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -15,29 +12,6 @@
 namespace engine {
 
 class Scene;
-
-namespace detail {
-// c as a T, or null. A dynamic_cast between classes of different shared libraries
-// compares type names, and type lookups run over every component each frame; so
-// whether a concrete class is a T, and where its T part sits, is worked out once per
-// class (subobject offsets are fixed for a given most-derived class).
-template <typename T>
-T* ComponentAs(Component* c) {
-  struct Cast {
-    bool isT;
-    std::ptrdiff_t offset;  // of the T part from the Component part; may be negative
-  };
-  thread_local std::unordered_map<const std::type_info*, Cast> known;
-  const std::type_info* type = &typeid(*c);
-  auto it = known.find(type);
-  if (it == known.end()) {
-    T* t = dynamic_cast<T*>(c);
-    known.emplace(type, Cast{t != nullptr, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0});
-    return t;
-  }
-  return it->second.isT ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second.offset) : nullptr;
-}
-}  // namespace detail
 
 class GameObject final : public Object {
  public:
@@ -73,14 +47,14 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroying_) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
     return out;
   }
   template <typename T>
@@ -95,7 +69,7 @@ class GameObject final : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
     for (auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
   }
   template <typename T>

@@ -156,14 +156,6 @@ class ComponentRegistry {
   static void Add(Entry e);
 };
 
-// Registers a component type from a static initialiser in the type's own .cpp.
-template <typename T>
-struct RegisterComponent {
-  RegisterComponent(const std::string& name, std::function<void(FieldTable<T>&)> describe = nullptr) {
-    ComponentRegistry::Register<T>(name, std::move(describe));
-  }
-};
-
 // A loaded, checked template; Instantiate makes a live copy.
 class Prefab {
  public:

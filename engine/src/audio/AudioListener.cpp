@@ -72,11 +72,19 @@ void OnAudioPhase() {
   }
 }
 
-// Loaders must be known before the first template that names a clip is read.
-const bool kLoadersRegistered = (AudioListener::RegisterLoaders(), true);
-RegisterComponent<AudioListener> kListenerComponent("AudioListener");
-
 }  // namespace
+
+void RegisterAudioSource();  // beside the source
+
+void AudioListener::RegisterComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Loaders must be known before the first template that names a clip is read.
+  RegisterLoaders();
+  ComponentRegistry::Register<AudioListener>("AudioListener");
+  RegisterAudioSource();
+}
 
 audio::Mixer& AudioListener::mixer() {
   AudioSystem& s = S();

@@ -6,55 +6,54 @@
 #include "engine/audio/AudioListener.h"
 
 namespace engine {
-namespace {
 
-RegisterComponent<AudioSource> kComponent("AudioSource", [](FieldTable<AudioSource>& f) {
-  f.Custom("clip",
-           [](AudioSource& s, const Json& j, FieldContext& c) {
-             std::shared_ptr<const audio::AudioClip> clip;
-             if (!FieldCodec<std::shared_ptr<const audio::AudioClip>>::Read(j, clip, c)) return false;
-             s.SetClip(std::move(clip));
-             return true;
-           })
-      .Custom("loop",
-              [](AudioSource& s, const Json& j, FieldContext& c) {
-                bool v = false;
-                if (!FieldCodec<bool>::Read(j, v, c)) return false;
-                s.SetLoop(v);
-                return true;
-              })
-      .Custom("mute",
-              [](AudioSource& s, const Json& j, FieldContext& c) {
-                bool v = false;
-                if (!FieldCodec<bool>::Read(j, v, c)) return false;
-                s.SetMute(v);
-                return true;
-              })
-      .Custom("pitch",
-              [](AudioSource& s, const Json& j, FieldContext& c) {
-                float v = 1.0f;
-                if (!FieldCodec<float>::Read(j, v, c)) return false;
-                s.SetPitch(v);
-                return true;
-              })
-      .Custom("volume",
-              [](AudioSource& s, const Json& j, FieldContext& c) {
-                float v = 1.0f;
-                if (!FieldCodec<float>::Read(j, v, c)) return false;
-                s.SetVolume(v);
-                return true;
-              })
-      .Custom("outputAudioMixerGroup",
-              [](AudioSource& s, const Json& j, FieldContext& c) {
-                AudioMixerGroup g;
-                if (!FieldCodec<AudioMixerGroup>::Read(j, g, c)) return false;
-                s.SetOutputAudioMixerGroup(std::move(g));
-                return true;
-              })
-      .Field("playOnAwake", &AudioSource::playOnAwake);
-});
-
-}  // namespace
+void RegisterAudioSource() {
+  ComponentRegistry::Register<AudioSource>("AudioSource", [](FieldTable<AudioSource>& f) {
+    f.Custom("clip",
+             [](AudioSource& s, const Json& j, FieldContext& c) {
+               std::shared_ptr<const audio::AudioClip> clip;
+               if (!FieldCodec<std::shared_ptr<const audio::AudioClip>>::Read(j, clip, c)) return false;
+               s.SetClip(std::move(clip));
+               return true;
+             })
+        .Custom("loop",
+                [](AudioSource& s, const Json& j, FieldContext& c) {
+                  bool v = false;
+                  if (!FieldCodec<bool>::Read(j, v, c)) return false;
+                  s.SetLoop(v);
+                  return true;
+                })
+        .Custom("mute",
+                [](AudioSource& s, const Json& j, FieldContext& c) {
+                  bool v = false;
+                  if (!FieldCodec<bool>::Read(j, v, c)) return false;
+                  s.SetMute(v);
+                  return true;
+                })
+        .Custom("pitch",
+                [](AudioSource& s, const Json& j, FieldContext& c) {
+                  float v = 1.0f;
+                  if (!FieldCodec<float>::Read(j, v, c)) return false;
+                  s.SetPitch(v);
+                  return true;
+                })
+        .Custom("volume",
+                [](AudioSource& s, const Json& j, FieldContext& c) {
+                  float v = 1.0f;
+                  if (!FieldCodec<float>::Read(j, v, c)) return false;
+                  s.SetVolume(v);
+                  return true;
+                })
+        .Custom("outputAudioMixerGroup",
+                [](AudioSource& s, const Json& j, FieldContext& c) {
+                  AudioMixerGroup g;
+                  if (!FieldCodec<AudioMixerGroup>::Read(j, g, c)) return false;
+                  s.SetOutputAudioMixerGroup(std::move(g));
+                  return true;
+                })
+        .Field("playOnAwake", &AudioSource::playOnAwake);
+  });
+}
 
 AudioSource::AudioSource() : voice_(AudioListener::mixer().CreateVoice()) {}
 

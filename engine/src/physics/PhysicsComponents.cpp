@@ -98,9 +98,6 @@ void RegisterAll() {
   });
 }
 
-// Templates may name the components before any code touches the physics.
-const bool kRegistered = (Physics2D::RegisterComponents(), true);
-
 }  // namespace
 
 void Physics2D::RegisterComponents() {

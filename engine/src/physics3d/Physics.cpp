@@ -11,12 +11,6 @@
 namespace engine {
 namespace {
 
-RegisterComponent<BoxCollider> registerBox("BoxCollider", [](FieldTable<BoxCollider>& t) {
-  t.Field("center", &BoxCollider::center)
-      .Field("size", &BoxCollider::size)
-      .Field("isTrigger", &BoxCollider::isTrigger);
-});
-
 // Slab test in the box's own frame; t is the parameter along the (local) ray. Zero-thickness
 // boxes (flat UI quads) still count, so the comparisons include the boundary.
 bool IntersectBox(Vector3 o, Vector3 d, Vector3 min, Vector3 max, float& tEnter) {
@@ -44,6 +38,17 @@ bool IntersectBox(Vector3 o, Vector3 d, Vector3 min, Vector3 max, float& tEnter)
 }
 
 }  // namespace
+
+void Physics::RegisterComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ComponentRegistry::Register<BoxCollider>("BoxCollider", [](FieldTable<BoxCollider>& t) {
+    t.Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size)
+        .Field("isTrigger", &BoxCollider::isTrigger);
+  });
+}
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) {
   Vector3 dir = ray.direction.Normalized();

@@ -136,6 +136,9 @@ struct BadReply {
   const char* name;
   std::string response;
 };
+void PrintTo(const BadReply& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TimeManagerFailures : public TimeManagerTest, public ::testing::WithParamInterface<BadReply> {};
 

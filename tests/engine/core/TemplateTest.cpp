@@ -90,6 +90,9 @@ struct BadCase {
   const char* json;
   const char* message;  // expected in the error, with the JSON path
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.json;
+}
 
 class TemplateErrors : public TemplateTest, public ::testing::WithParamInterface<BadCase> {};
 

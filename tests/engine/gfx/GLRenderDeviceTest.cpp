@@ -1,7 +1,5 @@
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +7,7 @@
 #include "GfxTestHelpers.h"
 #include "engine/gfx/GLRenderDevice.h"
 #include "engine/gfx/OffscreenGLContext.h"
+#include "support/OffscreenGL.h"
 #include "support/TestSupport.h"
 
 using engine::Color;
@@ -35,30 +34,11 @@ MATCHER_P2(NearColor, expected, tolerance, "") {
          std::abs(c.b - expected.b) <= tolerance && std::abs(c.a - expected.a) <= tolerance;
 }
 
-// Mesa unloads its driver when SDL shuts video down, before LeakSanitizer runs; its own
-// leaks then show as "<unknown module>" and the library suppressions cannot name them.
-// Keeping the loaded GL libraries mapped lets the suppressions work.
-void KeepGLDriversLoaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        const char* name = info->dlpi_name;
-        if (name &&
-            (std::strstr(name, "_dri.so") || std::strstr(name, "gallium") || std::strstr(name, "EGL_mesa")))
-          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
-
 // The camera sees world x and y from -1 to 1 on a 64x64 screen: pixel 16 is world -0.5.
 class GLRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    context = OffscreenGLContext::Create(kSize, kSize);
-    ASSERT_NE(context, nullptr);
-    KeepGLDriversLoaded();
-    device = GLRenderDevice::Create();
-    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(testing_support::OpenOffscreenGL(kSize, kSize, context, device));
     unlit = Material::Create(Shader::kUnlit);
   }
   void TearDown() override { device.reset(); }  // while the context is still current

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/Input.h"
+#include "support/OffscreenGL.h"
 
 namespace render_test {
 
@@ -30,8 +31,7 @@ void RenderTest::Start(bool real) {
   app = std::make_unique<testing_support::HeadlessApp>();
   RenderSystem::Install();
   if (real) {
-    ASSERT_TRUE(RenderSystem::UseOffscreenGL(kScreen, kScreen));
-    testing_support::KeepGLDriversLoaded();
+    ASSERT_TRUE(testing_support::UseOffscreenGL(kScreen, kScreen));
     ASSERT_STREQ(RenderSystem::device().name(), "gl");
   } else {
     Screen::SetSize(kScreen, kScreen);

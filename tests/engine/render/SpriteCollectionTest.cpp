@@ -89,6 +89,9 @@ struct BadFile {
   const char* logged;
   const char* pngBytes = nullptr;  // replaces the atlas when set
 };
+void PrintTo(const BadFile& c, std::ostream* os) {
+  *os << c.what << " (logs \"" << c.logged << "\")";
+}
 
 class BadCollections : public RenderTest, public ::testing::WithParamInterface<BadFile> {
  protected:

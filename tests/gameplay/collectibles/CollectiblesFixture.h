@@ -27,6 +27,7 @@
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/TemporarySaver.h"
 #include "gameplay/run/Tutorial.h"
+#include "support/LevelParts.h"
 #include "support/TestSupport.h"
 #include "ui/core/Recycler.h"
 
@@ -66,9 +67,7 @@ class CollectiblesTest : public ::testing::Test, private PoolAssets {
   std::vector<std::pair<LevelObjectsMeta::Quest, int>> quests;
 
   void SetUp() override {
-    engine::RenderSystem::Install();
-    engine::fx::RegisterFxComponents();
-    LayerHelper::SetupLayers();
+    testing_support::InstallLevelParts();
     engine::Tweens::Install();
     engine::Input::InjectMouseMove({-100, -100});
     Tutorial::SetIsOver(true);

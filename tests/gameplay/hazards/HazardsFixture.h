@@ -22,6 +22,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
 #include "support/AsciiGround.h"
+#include "support/LevelParts.h"
 #include "support/TestSupport.h"
 
 namespace hazards_test {
@@ -49,11 +50,7 @@ inline engine::GameObject* Place(const std::string& templatePath, engine::Vector
 
 class HazardsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::RenderSystem::Install();
-    engine::fx::RegisterFxComponents();
-    LayerHelper::SetupLayers();
-  }
+  void SetUp() override { testing_support::InstallLevelParts(); }
 
   // The stand-in runner: a weightless dynamic body (static triggers see no kinematic
   // one), so it stays where the test puts it.

@@ -26,6 +26,7 @@
 #include "gameplay/objects/Killer.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
+#include "support/LevelParts.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -35,9 +36,7 @@ constexpr float kTrackSeconds = 3175200 / 44100.0f;
 class Level1Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::RenderSystem::Install();
-    engine::fx::RegisterFxComponents();
-    LayerHelper::SetupLayers();
+    testing_support::InstallLevelParts();
     LevelMapBuilder::Install();
   }
   testing_support::HeadlessApp app{""};

@@ -22,6 +22,7 @@
 #include "gameplay/music/MusicEvents.h"
 #include "gameplay/objects/Killer.h"
 #include "gameplay/run/LevelManager.h"
+#include "support/LevelParts.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -40,11 +41,7 @@ nlohmann::json ReadJson(const std::string& file) {
 
 class LevelMapTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::RenderSystem::Install();
-    engine::fx::RegisterFxComponents();
-    LayerHelper::SetupLayers();
-  }
+  void SetUp() override { testing_support::InstallLevelParts(); }
 
   // The fixture map built into a template and instantiated at the level origin.
   engine::GameObject* BuildFixture(const std::string& map, std::string* errorOut = nullptr) {

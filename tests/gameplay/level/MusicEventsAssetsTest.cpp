@@ -19,6 +19,7 @@
 #include "gameplay/level/LevelMapBuilder.h"
 #include "gameplay/music/Actions.h"
 #include "gameplay/music/MusicEvents.h"
+#include "support/LevelParts.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -36,11 +37,7 @@ std::string Asset(const std::string& path) { return std::string(RR_ASSETS_DIR) +
 
 class MusicEventsAssetsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::RenderSystem::Install();
-    engine::fx::RegisterFxComponents();
-    LayerHelper::SetupLayers();
-  }
+  void SetUp() override { testing_support::InstallLevelParts(); }
 
   // The level's sidecar on an empty map: what the level loader makes of it.
   engine::GameObject* Load(const nlohmann::json& sidecar) {

@@ -10,6 +10,7 @@
 #include "gameplay/level/SceneLoader.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
+#include "support/LevelParts.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -17,9 +18,7 @@ namespace {
 class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::RenderSystem::Install();
-    engine::fx::RegisterFxComponents();
-    LayerHelper::SetupLayers();
+    testing_support::InstallLevelParts();
     LevelMapBuilder::Install();
   }
   testing_support::HeadlessApp app{""};

@@ -12,6 +12,10 @@ struct SnapCase {
   int layer;
   bool snaps;
 };
+void PrintTo(const SnapCase& c, std::ostream* os) {
+  *os << c.name << " (offset " << c.offset << (c.reversed ? ", reversed" : "") << ", layer " << c.layer
+      << (c.snaps ? ", snaps)" : ", stays)");
+}
 
 class GroundSnapTest : public RunnerTest, public ::testing::WithParamInterface<SnapCase> {};
 

@@ -19,6 +19,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
 #include "support/AsciiGround.h"
+#include "support/LevelParts.h"
 #include "support/TestSupport.h"
 
 namespace runner_test {
@@ -37,9 +38,7 @@ inline std::vector<std::string> Flat(int n, int depth = 2) {
 class RunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::RenderSystem::Install();
-    engine::fx::RegisterFxComponents();
-    LayerHelper::SetupLayers();
+    testing_support::InstallLevelParts();
     engine::Input::InjectMouseMove({-100, -100});  // off any UI
   }
 

@@ -175,6 +175,10 @@ struct SurfaceCase {
   bool trigger;
   bool jumps;
 };
+void PrintTo(const SurfaceCase& c, std::ostream* os) {
+  *os << c.name << " (layer " << c.layer << (c.trigger ? ", trigger" : "")
+      << (c.jumps ? ", jumps)" : ", no jump)");
+}
 
 class SurfaceTest : public RunnerTest, public ::testing::WithParamInterface<SurfaceCase> {};
 

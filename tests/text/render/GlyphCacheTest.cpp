@@ -1,6 +1,7 @@
 // A label whose glyphs are already in the font's atlas rebuilds without asking FreeType
-// for anything. The font library's FreeType imports are pointed at counting wrappers
-// (its GOT entries are rewritten at start-up), which forward to FreeType itself.
+// for anything. The program's FreeType imports (the font library is linked into it) are
+// pointed at counting wrappers (its GOT entries are rewritten at start-up), which forward
+// to FreeType itself.
 #include <dlfcn.h>
 #include <elf.h>
 #include <ft2build.h>
@@ -74,14 +75,14 @@ void PatchRelocations(ElfW(Addr) base, const ElfW(Rela) * rela, size_t bytes, co
 }
 
 struct HookRequest {
-  const char* library;
+  const char* library;  // as the loader names it; "" is the program itself
   Hook* hooks;
   int count;
 };
 
 int PatchLibrary(dl_phdr_info* info, size_t, void* data) {
   auto* req = static_cast<HookRequest*>(data);
-  if (!info->dlpi_name || !std::strstr(info->dlpi_name, req->library)) return 0;
+  if (!info->dlpi_name || std::strcmp(info->dlpi_name, req->library) != 0) return 0;
   const ElfW(Addr) base = info->dlpi_addr;
   for (int p = 0; p < info->dlpi_phnum; ++p) {
     if (info->dlpi_phdr[p].p_type != PT_DYNAMIC) continue;
@@ -124,11 +125,11 @@ int PatchLibrary(dl_phdr_info* info, size_t, void* data) {
   return 0;
 }
 
-// Installed before any test runs: every glyph the font library loads or renders is counted.
+// Installed before any test runs: every glyph the font code loads or renders is counted.
 const bool kHooked = [] {
   Hook hooks[] = {{"FT_Load_Glyph", reinterpret_cast<void*>(&CountingLoadGlyph)},
                   {"FT_Render_Glyph", reinterpret_cast<void*>(&CountingRenderGlyph)}};
-  HookRequest req{"libengine_font", hooks, 2};
+  HookRequest req{"", hooks, 2};
   dl_iterate_phdr(&PatchLibrary, &req);
   return hooks[0].patched > 0 && hooks[1].patched > 0;
 }();
@@ -147,7 +148,7 @@ struct Calls {
 class GlyphCache : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(kHooked) << "the font library's FreeType imports were not found";
+    ASSERT_TRUE(kHooked) << "the program's FreeType imports were not found";
     font = Tarnwick::UI::TextData::Instance().FindFont("DejaVuSans");
     ASSERT_NE(font, nullptr);
     text = engine::GameObject::Create("Label")->AddComponent<Text>();

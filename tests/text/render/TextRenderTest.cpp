@@ -1,9 +1,7 @@
 // Screenshots of texts through an offscreen GL context, checked at known places. The
 // camera sees world x and y from -2 to 2 on a 256 x 256 screen: 64 pixels per unit, the
 // world origin at pixel (128, 128). Each picture is saved under the build folder.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cstring>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "engine/gfx/GLRenderDevice.h"
 #include "engine/gfx/OffscreenGLContext.h"
+#include "support/OffscreenGL.h"
 #include "support/TestSupport.h"
 #include "text/component/Text.h"
 #include "text/component/TextData.h"
@@ -25,20 +24,6 @@ using Tarnwick::UI::TextAnchor;
 namespace {
 
 constexpr int kSize = 256;
-
-// Mesa unloads its driver when SDL shuts video down, before LeakSanitizer runs; keeping the
-// GL libraries mapped lets the library suppressions name Mesa's own leaks.
-void KeepGLDriversLoaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        const char* name = info->dlpi_name;
-        if (name &&
-            (std::strstr(name, "_dri.so") || std::strstr(name, "gallium") || std::strstr(name, "EGL_mesa")))
-          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
 
 struct Ink {
   int count = 0;
@@ -56,11 +41,7 @@ struct Ink {
 class TextRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    context = engine::gfx::OffscreenGLContext::Create(kSize, kSize);
-    ASSERT_NE(context, nullptr);
-    KeepGLDriversLoaded();
-    device = engine::gfx::GLRenderDevice::Create();
-    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(testing_support::OpenOffscreenGL(kSize, kSize, context, device));
     cameraObject = engine::GameObject::Create("Camera");
     camera = cameraObject->AddComponent<engine::Camera>();
     font = Tarnwick::UI::TextData::Instance().FindFont("DejaVuSans");

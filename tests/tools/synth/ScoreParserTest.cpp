@@ -76,6 +76,9 @@ struct BadCase {
   const char* field;
   const char* text;
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.patch;
+}
 
 class ScoreParserErrors : public testing::TestWithParam<BadCase> {};
 

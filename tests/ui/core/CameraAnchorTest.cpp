@@ -36,6 +36,9 @@ engine::Vector2 Local2D(CameraAnchor* a) {
 struct ScreenCase {
   int width, height;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height;
+}
 
 class AnchorOnScreen : public ::testing::TestWithParam<ScreenCase> {};
 

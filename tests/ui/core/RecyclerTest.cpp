@@ -34,16 +34,16 @@ class NotElementPiece : public engine::Behaviour, public Tarnwick::UI::IRecyclab
 // Stands in for the view layer's blocker, which registers under this name.
 class TestBlocker : public Element, public Tarnwick::UI::IRecyclable {};
 
-engine::RegisterComponent<PooledSample> r1("PooledSample");
-engine::RegisterComponent<DerivedPiece> r2("DerivedPiece");
-engine::RegisterComponent<OtherPiece> r3("OtherPiece");
-engine::RegisterComponent<NotElementPiece> r4("NotElementPiece");
-engine::RegisterComponent<TestBlocker> r5("Blocker");
-
 // The pool reads "UI/Recycler" from the assets folder the app starts with.
 class PoolApp {
  public:
   explicit PoolApp(const char* assets) {
+    // After the UI's own registration, so the stand-in blocker replaces the real one.
+    engine::ComponentRegistry::Register<PooledSample>("PooledSample");
+    engine::ComponentRegistry::Register<DerivedPiece>("DerivedPiece");
+    engine::ComponentRegistry::Register<OtherPiece>("OtherPiece");
+    engine::ComponentRegistry::Register<NotElementPiece>("NotElementPiece");
+    engine::ComponentRegistry::Register<TestBlocker>("Blocker");
     setenv("RR_ASSETS_DIR", (std::string(RR_TEST_DATA_DIR) + "/" + assets).c_str(), 1);
     app = std::make_unique<testing_support::HeadlessApp>();
   }

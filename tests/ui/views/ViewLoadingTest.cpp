@@ -17,12 +17,11 @@ int Count(const std::vector<std::string>& t, const std::string& s) {
   return static_cast<int>(std::count(t.begin(), t.end(), s));
 }
 
-engine::RegisterComponent<PausePopup> registerPause("TestPausePopup");
-engine::RegisterComponent<GameTestPage> registerGame("TestGamePage");
-
 class ViewLoadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::ComponentRegistry::Register<PausePopup>("TestPausePopup");
+    engine::ComponentRegistry::Register<GameTestPage>("TestGamePage");
     // The pool and the layers come from the game's assets; the views from the test's own.
     Recycler::Instance();
     LayerManager::Instance();

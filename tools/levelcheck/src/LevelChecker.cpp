@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/tiled/TiledMapLoader.h"
+#include "gameplay/Registration.h"
 #include "gameplay/camera/LayerHelper.h"
 #include "gameplay/level/LevelMapBuilder.h"
 #include "tools/levelcheck/src/EventsChecker.h"
@@ -318,6 +319,7 @@ std::vector<Problem> MapRun::Run(const std::string& mapFile) {
 void LevelChecker::PrepareEngine(const std::string& assetsDir) {
   engine::Resources::SetRoot(assetsDir);
   engine::InstallEngineModules();
+  Tarnwick::RegisterGameplay();
   LayerHelper::SetupLayers();
 }
 

@@ -23,6 +23,8 @@ class AudioListener : public Behaviour {
   static audio::Mixer& mixer();
   // Registers the loaders; every use of mixer() does it too. Idempotent.
   static void RegisterLoaders();
+  // The audio components (listener, source) and the loaders. Idempotent.
+  static void RegisterComponents();
   // The magnitude spectrum of what the listener heard last (channel 0 or 1), through a
   // triangular window: out[k] for the first power of two of out's size, the rest 0.
   // Kept from the frame-clocked mix; while the SDL device mixes it reads as silence.

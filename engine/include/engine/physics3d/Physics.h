@@ -16,6 +16,8 @@ struct RaycastHit {
 class Physics {
  public:
   static constexpr int kAllLayers = -1;
+  // The box collider for templates. Idempotent.
+  static void RegisterComponents();
   // The nearest hit along the ray within maxDistance, over every enabled box collider on an
   // active object whose layer is in layerMask (triggers included). A ray that starts inside
   // a box hits it at distance 0.

@@ -1,0 +1,19 @@
+#include "meta/Registration.h"
+
+#include "ui/Registration.h"
+
+// One per source file, beside the component it registers.
+void RegisterCharacterView();
+
+namespace Tarnwick {
+
+void RegisterMeta() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterUi();
+  // In source order: a later registration of a name replaces an earlier one.
+  ::RegisterCharacterView();
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,31 @@
+#pragma once
+// GL without a display, as every picture-taking test opens it: Mesa's software context,
+// with its driver kept mapped so LeakSanitizer's library suppressions can name its leaks.
+#include <memory>
+
+#include "engine/gfx/GLRenderDevice.h"
+#include "engine/gfx/OffscreenGLContext.h"
+#include "engine/render/RenderSystem.h"
+#include "support/TestSupport.h"
+
+namespace testing_support {
+
+// A width x height offscreen context made current, and a GL device on it. False where
+// either cannot be made. Reset the device before the context: it frees GPU objects.
+inline bool OpenOffscreenGL(int width, int height, std::unique_ptr<engine::gfx::OffscreenGLContext>& context,
+                            std::unique_ptr<engine::gfx::GLRenderDevice>& device) {
+  context = engine::gfx::OffscreenGLContext::Create(width, height);
+  if (!context) return false;
+  KeepGLDriversLoaded();
+  device = engine::gfx::GLRenderDevice::Create();
+  return device != nullptr;
+}
+
+// The render system drawing real pixels into a width x height offscreen context.
+inline bool UseOffscreenGL(int width, int height) {
+  if (!engine::RenderSystem::UseOffscreenGL(width, height)) return false;
+  KeepGLDriversLoaded();
+  return true;
+}
+
+}  // namespace testing_support
