@@ -12,15 +12,34 @@
 namespace cli {
 
 const char* const kUsage =
-    "usage: rhythm-runner [--headless] [--frames N] [--data-dir DIR] [--input FILE] [--assets DIR]\n"
+    "usage: rhythm-runner [--headless [--size WxH]] [--frames N] [--data-dir DIR] [--input FILE] [--assets DIR]\n"
     "       rhythm-runner --headless --level N [--input TRACK] [--data-dir DIR] [--assets DIR]\n"
-    "                     [--shots T1,T2,... [--shots-dir DIR]]   (PNGs level<N>-<T>.png at run times T)\n"
+    "                     [--shots T1,T2,... [--shots-dir DIR]] [--size WxH]   (PNGs level<N>-<T>.png at run times T)\n"
+    "       rhythm-runner --headless --shots T1,T2,... [--shots-dir DIR] [--size WxH]   (PNGs splash-<T>.png)\n"
     "       rhythm-runner --level N   (plays the level in a window)\n"
-    "       rhythm-runner --help | -h\n";
+    "       rhythm-runner --help | -h\n"
+    "  --size WxH: the headless screen in pixels, 16 to 8192 each way (540x960; 960x540 with --shots)\n";
 
 namespace {
 
-// Takes --level, --input, --shots and --shots-dir out of args; the rest is the engine's.
+// "1280x720" into its two numbers; each within what a screen and a GL surface take.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto number = [](const std::string& digits, int& out) {
+    if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    out = std::stoi(digits);
+    return out >= 16 && out <= 8192;
+  };
+  int w = 0, h = 0;
+  if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+// Takes --level, --input, --shots, --shots-dir and --size out of args; the rest is the engine's.
 bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
   std::vector<char*> rest;
   bool haveLevel = false;
@@ -28,7 +47,7 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
   bool haveShots = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string a = args[i];
-    if (a != "--level" && a != "--input" && a != "--shots" && a != "--shots-dir") {
+    if (a != "--level" && a != "--input" && a != "--shots" && a != "--shots-dir" && a != "--size") {
       rest.push_back(args[i]);
       continue;
     }
@@ -39,6 +58,12 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
     const std::string v = args[++i];
     if (a == "--input") {
       inputArg = v;
+    } else if (a == "--size") {
+      if (!ParseSize(v, out.config.width, out.config.height)) {
+        error = "--size needs WIDTHxHEIGHT in pixels, 16 to 8192 each, not '" + v + "'";
+        return false;
+      }
+      out.sizeGiven = true;
     } else if (a == "--shots") {
       shotsArg = v;
       haveShots = true;
@@ -55,17 +80,18 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
       haveLevel = true;
     }
   }
-  if (!haveLevel) {
-    if (haveShots || !shotsDirArg.empty()) {
-      error = "--shots and --shots-dir need --headless --level N";
-      return false;
-    }
-    // Without a level, --input is the engine's input script: args stay as they are.
-    return true;
+  if (!shotsDirArg.empty() && !haveShots) {
+    error = "--shots-dir needs --shots";
+    return false;
   }
-  out.input = inputArg;
   if (haveShots && !LevelHarness::ParseShotTimes(shotsArg, out.shots, error)) return false;
   if (!shotsDirArg.empty()) out.shotsDir = shotsDirArg;
+  if (haveLevel) {
+    out.input = inputArg;
+  } else if (!inputArg.empty()) {
+    // Without a level, --input is the engine's input script.
+    out.config.inputScript = inputArg;
+  }
   args = rest;
   return true;
 }
@@ -84,9 +110,20 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
   if (!TakeLevelArgs(args, options, error)) return false;
   if (!engine::Application::ParseArgs(static_cast<int>(args.size()), args.data(), options.config, error))
     return false;
-  if (options.level > 0 && !options.config.headless && !options.shots.empty()) {
-    error = "--shots needs --headless";
+  if (!options.config.headless && !options.shots.empty()) {
+    error = options.level > 0 ? "--shots needs --headless"
+                              : "--shots and --shots-dir need --headless --level N, or --headless for the splash";
     return false;
+  }
+  if (!options.config.headless && options.sizeGiven) {
+    // A window takes its size from the display; --size is the headless screen.
+    error = "--size needs --headless";
+    return false;
+  }
+  // Shots are landscape like the game unless asked otherwise; they stay small enough for docs.
+  if (!options.shots.empty() && !options.sizeGiven) {
+    options.config.width = LevelHarness::kShotWidth;
+    options.config.height = LevelHarness::kShotHeight;
   }
   return true;
 }

@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
       code = LevelHarness::RunFromCommandLine(options.config, options.level, options.input, options.shots,
                                               options.shotsDir);
     }
+  } else if (!options.shots.empty()) {
+    RegisterSplashScene();
+    code = RunSplashShots(options.config, options.shots, options.shotsDir);
   } else {
     // The first scene: the splash screen, and the render system that shows it.
     RegisterSplashScene();

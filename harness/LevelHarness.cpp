@@ -243,7 +243,7 @@ int LevelHarness::RunFromCommandLine(engine::AppConfig config, int level, const 
     std::fprintf(stderr, "rhythm-runner: the application did not start\n");
     return 2;
   }
-  if (shots && !engine::RenderSystem::UseOffscreenGL(kShotWidth, kShotHeight)) {
+  if (shots && !engine::RenderSystem::UseOffscreenGL(config.width, config.height)) {
     std::fprintf(stderr, "rhythm-runner: screenshots need OpenGL, and there is none\n");
     engine::Application::Shutdown();
     return 2;

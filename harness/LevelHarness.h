@@ -49,7 +49,8 @@ class LevelHarness {
     bool stopAfterLastShot = false;
   };
 
-  // The screenshot size of the command line: a landscape phone screen small enough for docs.
+  // The command line's screenshot size unless --size asks for another: a landscape phone
+  // screen small enough for docs.
   static constexpr int kShotWidth = 960;
   static constexpr int kShotHeight = 540;
 
@@ -63,10 +64,11 @@ class LevelHarness {
 
   // Starts its own headless application with config, plays, prints the summary line to
   // stdout and shuts down. Exit code: 0 finished, 1 died or timed out, 2 not loaded or a
-  // bad input file. With shot times the level is drawn offscreen (with its progress bar),
-  // the run stops after the last shot, each shot's path follows the summary on its own
-  // line ("shot: PATH") and the exit code is 0 when every shot was written; a shot the
-  // run ended before, or one that could not be written, is reported on stderr and gives 2.
+  // bad input file. With shot times the level is drawn offscreen at config's screen size
+  // (with its progress bar), the run stops after the last shot, each shot's path follows
+  // the summary on its own line ("shot: PATH") and the exit code is 0 when every shot was
+  // written; a shot the run ended before, or one that could not be written, is reported on
+  // stderr and gives 2.
   static int RunFromCommandLine(engine::AppConfig config, int level, const std::string& inputPath,
                                 const std::vector<double>& shotTimes = {}, const std::string& shotsDir = ".");
 
