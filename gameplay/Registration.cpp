@@ -10,6 +10,7 @@ void RegisterCameraMovement();
 void RegisterGrid();
 void RegisterLayerHelper();
 void RegisterParallax();
+void RegisterViewCover();
 void RegisterBackgroundBeat();
 void RegisterBackgroundElement();
 void RegisterBackgroundSettings();
@@ -78,6 +79,7 @@ void RegisterGameplay() {
   ::RegisterGrid();
   ::RegisterLayerHelper();
   ::RegisterParallax();
+  ::RegisterViewCover();
   ::RegisterBackgroundBeat();
   ::RegisterBackgroundElement();
   ::RegisterBackgroundSettings();

@@ -17,6 +17,7 @@ void RegisterMask();
 void RegisterRecycler();
 void RegisterSpriteRendererResizer();
 void RegisterSpriteScaler();
+void RegisterScreenWidthFit();
 void RegisterUICamera();
 void RegisterHorizontalListView();
 void RegisterListElement();
@@ -51,6 +52,7 @@ void RegisterUi() {
   UI::RegisterRecycler();
   UI::RegisterSpriteRendererResizer();
   UI::RegisterSpriteScaler();
+  UI::RegisterScreenWidthFit();
   UI::RegisterUICamera();
   UI::RegisterHorizontalListView();
   UI::RegisterListElement();
