@@ -161,6 +161,16 @@ RunOutcome LevelHarness::Play(const Options& options) {
     out.coins = c;
   });
 
+  engine::Subscription hudSub;
+  if (options.progressBar) {
+    if (ProgressBar* hud = AddProgressBar()) {
+      engine::Handle<ProgressBar> handle = hud;
+      hudSub = SceneLoader::Loaded.Add([handle] {
+        if (ProgressBar* h = handle.Get()) h->Init();
+      });
+    }
+  }
+
   SceneLoader::Load(options.level, false, nullptr);
   while (!loaded && clock < 0) {
     if (!engine::Application::Step()) break;
@@ -205,6 +215,7 @@ RunOutcome LevelHarness::Play(const Options& options) {
   }
 
   for (auto& [event, sub] : subs) event->Remove(sub);
+  SceneLoader::Loaded.Remove(hudSub);
   LevelManager::Paused.Remove(paused);
   LevelManager::Restart.Remove(restart);
   TemporarySaver::CoinsChanged.Remove(coins);
@@ -248,18 +259,9 @@ int LevelHarness::RunFromCommandLine(engine::AppConfig config, int level, const 
     engine::Application::Shutdown();
     return 2;
   }
-  engine::Subscription hudSub;
-  if (shots) {
-    // The shots show the level as the player sees it, progress bar included.
-    if (ProgressBar* hud = AddProgressBar()) {
-      engine::Handle<ProgressBar> handle = hud;
-      hudSub = SceneLoader::Loaded.Add([handle] {
-        if (ProgressBar* h = handle.Get()) h->Init();
-      });
-    }
-  }
+  // The shots show the level as the player sees it, progress bar included.
+  options.progressBar = shots;
   const RunOutcome outcome = Play(options);
-  SceneLoader::Loaded.Remove(hudSub);
   std::printf("%s\n", outcome.Summary().c_str());
   for (const std::string& path : outcome.shots) std::printf("shot: %s\n", path.c_str());
   std::fflush(stdout);

@@ -47,6 +47,8 @@ class LevelHarness {
     std::string shotsDir = ".";
     // Ends the run (as timed out) once the last shot is taken.
     bool stopAfterLastShot = false;
+    // Shows the HUD progress bar ("LevelProgressHud", kept across loads) following the level.
+    bool progressBar = false;
   };
 
   // The command line's screenshot size unless --size asks for another: a landscape phone
