@@ -32,7 +32,9 @@ void ScreenWidthFit::Update() {
 void ScreenWidthFit::Fit() {
   engine::SpriteCamera* cam = Camera();
   if (!cam || _width <= 0) return;
-  const float room = cam->ScreenExtents().width - 2 * _margin;
+  const float screen = cam->ScreenExtents().width;
+  float room = screen - 2 * _margin;
+  if (room <= 0) room = screen;  // a screen narrower than the margins: fit edge to edge
   const float k = room > 0 ? std::min(1.0f, room / _width) : 1.0f;
   transform()->SetLocalScale({_authoredScale.x * k, _authoredScale.y * k, _authoredScale.z});
 }

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/TestSupport.h"
 #include "ui/core/SpriteRendererResizer.h"
+#include "ui/core/ScreenWidthFit.h"
 #include "ui/core/SpriteScaler.h"
 
 namespace {
@@ -127,6 +128,71 @@ TEST(SpriteScaler, WithoutACameraNothingHappens) {
   go->AddComponent<SpriteScaler>();
   app.Step(2);
   EXPECT_EQ(sprite->scale(), engine::Vector3(1, 1, 1));
+}
+
+}  // namespace
+
+namespace {
+
+using Tarnwick::UI::ScreenWidthFit;
+
+// A bar of 6 units at its template scale (2, 2, 0.5), kept 0.5 units from each side.
+ScreenWidthFit* MakeFitted() {
+  auto* go = engine::GameObject::Create("Bar");
+  go->transform()->SetLocalScale({2, 2, 0.5f});
+  go->SetActive(false);
+  auto* fit = go->AddComponent<ScreenWidthFit>();
+  fit->_width = 6;
+  fit->_margin = 0.5f;
+  go->SetActive(true);
+  return fit;
+}
+
+TEST(ScreenWidthFit, ShrinksOnlyWhatTheScreenIsTooNarrowFor) {
+  struct Case {
+    int w, h;
+    float factor;
+  } cases[] = {
+      {2000, 1000, 1},            // extents 20 wide: the template's scale stays
+      {700, 1000, 1},             // 7 wide: exactly the bar and its margins
+      {500, 1000, 4.0f / 6},      // 5 wide: 4 units of room
+      {300, 1000, 2.0f / 6},      // 3 wide
+      {80, 1000, 0.8f / 6},       // narrower than the margins: edge to edge
+  };
+  for (const Case& c : cases) {
+    testing_support::HeadlessApp app;
+    SetScreen(c.w, c.h);
+    ui_test::MakeUiCamera("UICamera");
+    ScreenWidthFit* fit = MakeFitted();
+    app.Step(1);
+    const engine::Vector3 s = fit->transform()->localScale();
+    EXPECT_NEAR(s.x, 2 * c.factor, 1e-4) << c.w << "x" << c.h;
+    EXPECT_NEAR(s.y, 2 * c.factor, 1e-4) << c.w << "x" << c.h;
+    EXPECT_EQ(s.z, 0.5f) << "depth order is left alone";
+  }
+}
+
+TEST(ScreenWidthFit, RefitsWhenTheScreenChangesAndNeverGrowsPastTheTemplate) {
+  testing_support::HeadlessApp app;
+  SetScreen(500, 1000);
+  ui_test::MakeUiCamera("UICamera");
+  ScreenWidthFit* fit = MakeFitted();
+  app.Step(1);
+  EXPECT_NEAR(fit->transform()->localScale().x, 2 * 4.0f / 6, 1e-4);
+  SetScreen(3000, 1000);
+  app.Step(1);
+  EXPECT_NEAR(fit->transform()->localScale().x, 2, 1e-4) << "back to the template's scale, not more";
+  SetScreen(400, 1000);
+  app.Step(1);
+  EXPECT_NEAR(fit->transform()->localScale().x, 2 * 3.0f / 6, 1e-4);
+}
+
+TEST(ScreenWidthFit, WithoutAUiCameraTheNodeStaysAsItIs) {
+  testing_support::HeadlessApp app;
+  SetScreen(300, 1000);
+  ScreenWidthFit* fit = MakeFitted();
+  app.Step(1);
+  EXPECT_EQ(fit->transform()->localScale().x, 2);
 }
 
 }  // namespace
