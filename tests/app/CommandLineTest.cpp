@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/gfx/Texture.h"
 #include "support/TestSupport.h"
 
 extern char** environ;
@@ -67,6 +68,18 @@ TEST(CommandLineParse, RefusesBadLines) {
       {{"--shots", "1"}, "need --headless --level N"},
       {{"--level", "1", "--shots", "1"}, "--shots needs --headless"},
       {{"--what"}, "unknown argument '--what'"},
+      {{"--headless", "--size", "1280"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--size", "1280x"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--size", "x720"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--size", "15x720"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--size", "8193x720"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--size", "-5x720"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--size", "1280x720x3"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--size", "99999999999x1"}, "--size needs WIDTHxHEIGHT"},
+      {{"--headless", "--size"}, "--size needs a value"},
+      {{"--size", "1280x720"}, "--size needs --headless"},
+      {{"--level", "1", "--size", "1280x720"}, "--size needs --headless"},
+      {{"--headless", "--shots-dir", "d"}, "--shots-dir needs --shots"},
   };
   for (const auto& c : cases) {
     cli::Options o;
@@ -74,6 +87,40 @@ TEST(CommandLineParse, RefusesBadLines) {
     EXPECT_FALSE(ParseLine(c.line, o, error)) << c.line.front();
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+TEST(CommandLineParse, SizeSetsTheHeadlessScreenAndShotsDefaultToLandscape) {
+  struct Case {
+    std::vector<std::string> line;
+    int width, height;
+  };
+  const engine::AppConfig defaults;
+  const Case cases[] = {
+      {{"--headless", "--size", "1024x768"}, 1024, 768},
+      {{"--headless", "--level", "1", "--shots", "5", "--size", "300x1000"}, 300, 1000},
+      {{"--headless", "--shots", "1", "--size", "16x8192"}, 16, 8192},
+      {{"--headless", "--level", "1", "--shots", "5"}, 960, 540},
+      {{"--headless", "--shots", "1"}, 960, 540},
+      {{"--headless", "--frames", "3"}, defaults.width, defaults.height},
+  };
+  for (const auto& c : cases) {
+    cli::Options o;
+    std::string error;
+    ASSERT_TRUE(ParseLine(c.line, o, error)) << c.line.back() << ": " << error;
+    EXPECT_EQ(o.config.width, c.width) << c.line.back();
+    EXPECT_EQ(o.config.height, c.height) << c.line.back();
+  }
+}
+
+TEST(CommandLineParse, ShotsWithoutALevelPhotographTheSplash) {
+  cli::Options o;
+  std::string error;
+  ASSERT_TRUE(ParseLine({"--headless", "--shots", "2,0.5", "--shots-dir", "out", "--input", "s.txt"}, o, error))
+      << error;
+  EXPECT_EQ(o.level, 0);
+  EXPECT_EQ(o.shots, (std::vector<double>{0.5, 2}));
+  EXPECT_EQ(o.shotsDir, "out");
+  EXPECT_EQ(o.config.inputScript, "s.txt") << "still the engine's input script";
 }
 
 class InputFileTest : public ::testing::Test {
@@ -199,6 +246,37 @@ TEST(GameProgram, RefusesWhatItCannotPlayBeforeStarting) {
     EXPECT_FALSE(run.timedOut) << c.message;
     EXPECT_EQ(run.exitCode, 2) << c.message << "\n" << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+// The splash's art fits every screen shape: its edges show only its backdrop colour.
+TEST(GameProgram, PhotographsTheSplashAtTheAskedSizeWithItsArtInside) {
+  struct Shape {
+    const char* size;
+    int width, height;
+  };
+  const Shape shapes[] = {{"1024x768", 1024, 768}, {"1680x720", 1680, 720}, {"1600x400", 1600, 400},
+                          {"300x1000", 300, 1000}};
+  for (const Shape& s : shapes) {
+    TempDir dir;
+    const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--shots", "0.5", "--shots-dir",
+                                 dir / "shots", "--size", s.size},
+                                dir, 60);
+    ASSERT_EQ(run.exitCode, 0) << s.size << "\n" << run.err;
+    const std::string path = dir / "shots/splash-0.5.png";
+    EXPECT_NE(run.out.find("shot: " + path), std::string::npos) << run.out;
+    auto shot = engine::gfx::Texture::LoadPNG(path);
+    ASSERT_TRUE(shot) << path;
+    ASSERT_EQ(shot->width(), s.width);
+    ASSERT_EQ(shot->height(), s.height);
+    const auto& px = shot->GetPixels32();
+    const engine::Color32 back = px[0];
+    int off = 0;
+    for (int x = 0; x < s.width; ++x)
+      for (int y : {0, s.height - 1}) off += !(px[y * s.width + x] == back);
+    for (int y = 0; y < s.height; ++y)
+      for (int x : {0, s.width - 1}) off += !(px[y * s.width + x] == back);
+    EXPECT_EQ(off, 0) << s.size << ": art reaches the edge of " << path;
   }
 }
 
