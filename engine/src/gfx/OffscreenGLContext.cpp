@@ -1,10 +1,30 @@
 #include "engine/gfx/OffscreenGLContext.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 #include "engine/Log.h"
 
 namespace engine::gfx {
+namespace {
+
+// Mesa leaks a little at exit; once its driver is unloaded a leak checker cannot name the
+// library, so its suppression by name misses. Pinning the loaded driver keeps it named.
+void KeepMesaDriverMapped() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "gallium") || std::strstr(name, "EGL_mesa")))
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
 
 std::unique_ptr<OffscreenGLContext> OffscreenGLContext::Create(int width, int height) {
   if (width < 1 || height < 1) {
@@ -39,6 +59,7 @@ std::unique_ptr<OffscreenGLContext> OffscreenGLContext::Create(int width, int he
     return nullptr;
   }
   SDL_GL_GetDrawableSize(self->window_, &self->width_, &self->height_);
+  KeepMesaDriverMapped();
   return self;
 }
 
