@@ -53,6 +53,26 @@ const char* Describe(long code) {
   }
 }
 
+// The stream's length in frames as its last page declares it, or 0: only a hint for
+// reserving the samples (a stream read front to back has no total), so it is bounded by
+// what the file's size could hold and never trusted beyond that.
+int64_t DeclaredFrames(const uint8_t* bytes, size_t size, int64_t maxFrames) {
+  constexpr size_t kPageHeader = 27;
+  constexpr size_t kMaxPage = 65307;  // the largest an Ogg page can be
+  constexpr int64_t kMaxFramesPerByte = 64;
+  if (size < kPageHeader) return 0;
+  const size_t stop = size > kMaxPage + kPageHeader ? size - kMaxPage - kPageHeader : 0;
+  for (size_t at = size - kPageHeader + 1; at-- > stop;) {
+    if (std::memcmp(bytes + at, "OggS", 4) != 0) continue;
+    uint64_t granule = 0;
+    for (int i = 7; i >= 0; --i) granule = (granule << 8) | bytes[at + 6 + i];
+    const auto bound = static_cast<uint64_t>(
+        std::min<int64_t>(maxFrames, static_cast<int64_t>(size) * kMaxFramesPerByte));
+    return granule <= bound ? static_cast<int64_t>(granule) : 0;
+  }
+  return 0;
+}
+
 struct FileCloser {
   OggVorbis_File* file;
   ~FileCloser() { ov_clear(file); }
@@ -91,6 +111,7 @@ bool OggReader::Decode(const uint8_t* bytes, size_t size, DecodedAudio& out, std
   const long rate = info->rate;
   const int64_t maxFrames = kMaxSeconds * rate;
   out.data.clear();
+  out.data.reserve(static_cast<size_t>(DeclaredFrames(bytes, size, maxFrames)) * channels);
 
   int64_t frames = 0;
   for (;;) {
@@ -117,11 +138,11 @@ bool OggReader::Decode(const uint8_t* bytes, size_t size, DecodedAudio& out, std
     const size_t start = out.data.size();
     out.data.resize(start + static_cast<size_t>(n) * channels);
     float* to = out.data.data() + start;
-    for (int c = 0; c < channels; ++c) {
-      const float* from = pcm[c];
-      for (long f = 0; f < n; ++f) {
+    for (long f = 0; f < n; ++f) {
+      for (int c = 0; c < channels; ++c) {
         // A damaged codebook can decode to infinities, which would poison the whole mix.
-        to[f * channels + c] = std::isfinite(from[f]) ? from[f] : 0.0f;
+        const float v = pcm[c][f];
+        *to++ = std::isfinite(v) ? v : 0.0f;
       }
     }
   }
