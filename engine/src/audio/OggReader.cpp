@@ -59,7 +59,7 @@ const char* Describe(long code) {
 int64_t DeclaredFrames(const uint8_t* bytes, size_t size, int64_t maxFrames) {
   constexpr size_t kPageHeader = 27;
   constexpr size_t kMaxPage = 65307;  // the largest an Ogg page can be
-  constexpr int64_t kMaxFramesPerByte = 64;
+  constexpr int64_t kMaxFramesPerByte = 16;  // our soundtracks hold about 4
   if (size < kPageHeader) return 0;
   const size_t stop = size > kMaxPage + kPageHeader ? size - kMaxPage - kPageHeader : 0;
   for (size_t at = size - kPageHeader + 1; at-- > stop;) {
