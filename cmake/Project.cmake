@@ -118,10 +118,18 @@ function(rr_test name)
     RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   set(timeout)
   if(A_TIMEOUT)
-    set(timeout TIMEOUT ${A_TIMEOUT})
+    set(timeout PROPERTIES TIMEOUT ${A_TIMEOUT})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${timeout} ENVIRONMENT "RR_ASSETS_DIR=${RR_ASSETS_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST ${timeout})
+  # Not through PROPERTIES: gtest_discover_tests flattens them into one list, which
+  # splits an ENVIRONMENT list so only its first variable reaches the tests. A file of
+  # our own, read after the discovered tests are added, sets the whole list on them.
+  set(env "RR_ASSETS_DIR=${RR_ASSETS_DIR}" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(envFile ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${envFile} "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envFile})
 endfunction()
 
 # rr_fuzzer(name source DEPS ...): a libFuzzer target, only with -DFUZZ=ON under clang.
