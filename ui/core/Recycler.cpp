@@ -77,7 +77,8 @@ bool RecyclableClassOf(const engine::Prefab& prefab, std::type_index& type) {
     if (!entry) continue;
     std::unique_ptr<engine::Component> probe = entry->create();
     if (dynamic_cast<IRecyclable*>(probe.get())) {
-      type = typeid(*probe);
+      const engine::Component& made = *probe;
+      type = typeid(made);
       return true;
     }
   }

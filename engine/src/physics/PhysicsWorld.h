@@ -108,7 +108,6 @@ class PhysicsWorld {
   std::vector<BodyState*> bodies_;
   int64_t stepIndex_ = 0;
   uint64_t nextSequence_ = 1;
-  bool stepping_ = false;
 };
 
 // World pose of a transform for Box2D: position and the angle of its x axis.
