@@ -19,6 +19,19 @@ if(FUZZ)
   add_link_options(-fsanitize=address)
 endif()
 
+# Precompiled headers for the libraries: the standard headers and the engine's widely
+# included ones, parsed once per library instead of once per source. Off by default:
+# ccache cannot cache a compile that uses one, and each library's header file is ~80 MB.
+option(RR_PCH "Precompile the common headers of each library" OFF)
+set(RR_PCH_HEADERS <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+  <unordered_map> <utility> <vector>
+  ${CMAKE_SOURCE_DIR}/engine/include/engine/GameObject.h ${CMAKE_SOURCE_DIR}/engine/include/engine/Template.h)
+function(rr_precompile target)
+  if(RR_PCH)
+    target_precompile_headers(${target} PRIVATE ${RR_PCH_HEADERS})
+  endif()
+endfunction()
+
 # Where the game finds its data at run time: the source assets folder.
 set(RR_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
 
@@ -37,6 +50,7 @@ function(rr_library name)
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  rr_precompile(${name})
 endfunction()
 
 # rr_registration(target header function): the function that registers what the library

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/Application.h"
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
