@@ -209,6 +209,7 @@ bool Component::CompareTag(const std::string& t) const { return tag() == t; }
 Behaviour::~Behaviour() {
   Routines::StopAll(this);
   World::Get().Unregister(this);
+  World::Get().LeaveDrawList(this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {
