@@ -65,6 +65,11 @@ class Transform final : public Component {
   void NoteMoved() {
     if (movedSlot_ == kNotMoved) AddToMoved();
   }
+  // Counts kept by the physics sync (their one user): what it watches on this node, and
+  // on this node and below, so a moved subtree with nothing to sync is skipped whole.
+  int watchedHere() const { return watchedHere_; }
+  int watchedBelow() const { return watchedBelow_; }
+  void AddWatched(int delta);
 
  private:
   void Touch() {
@@ -74,6 +79,8 @@ class Transform final : public Component {
   void AddToMoved();
   static constexpr uint32_t kNotMoved = UINT32_MAX;
   uint32_t movedSlot_ = kNotMoved;
+  int watchedHere_ = 0;
+  int watchedBelow_ = 0;
 
   Vector3 localPosition_{};
   Quaternion localRotation_{};

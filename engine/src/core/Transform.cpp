@@ -32,6 +32,11 @@ void Transform::AddToMoved() {
   Moved().push_back(this);
 }
 
+void Transform::AddWatched(int delta) {
+  watchedHere_ += delta;
+  for (Transform* t = this; t; t = t->parent()) t->watchedBelow_ += delta;
+}
+
 void Transform::TakeMoved(std::vector<Transform*>& out) {
   out.clear();
   std::vector<Transform*>& moved = Moved();
@@ -126,7 +131,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   else if (g->scene_) take(g->scene_->roots_);
   if (!owned) return;
 
+  GameObject* oldParent = g->parent_;
   g->parent_ = np;
+  if (watchedBelow_ != 0) {
+    for (GameObject* a = oldParent; a; a = a->parent_) a->transform_->watchedBelow_ -= watchedBelow_;
+    for (GameObject* a = np; a; a = a->parent_) a->transform_->watchedBelow_ += watchedBelow_;
+  }
   if (np) {
     g->scene_ = nullptr;
     np->children_.push_back(std::move(owned));

@@ -282,14 +282,16 @@ void PhysicsWorld::AddBody(BodyState* b) {
   bodies_.push_back(b);
   if (b->rigidbody) rigidbodies_.push_back(b);
   watched_[b->owner].bodies.push_back(b);
+  b->owner->transform()->AddWatched(1);
 }
 
 void PhysicsWorld::RemoveBody(BodyState* b) {
   EraseOne(bodies_, b);
   if (b->rigidbody) EraseOne(rigidbodies_, b);
-  if (auto it = watched_.find(b->owner); it != watched_.end()) {
+  if (auto it = watched_.find(b->owner); it != watched_.end() && std::find(it->second.bodies.begin(), it->second.bodies.end(), b) != it->second.bodies.end()) {
     EraseOne(it->second.bodies, b);
     if (it->second.bodies.empty() && it->second.colliders.empty()) watched_.erase(it);
+    b->owner->transform()->AddWatched(-1);
   }
 }
 
@@ -297,6 +299,7 @@ void PhysicsWorld::Watch(ColliderState& s) {
   if (s.watchedOn) return;
   s.watchedOn = s.collider->gameObject();
   watched_[s.watchedOn].colliders.push_back(&s);
+  s.watchedOn->transform()->AddWatched(1);
 }
 
 void PhysicsWorld::Unwatch(ColliderState& s) {
@@ -305,6 +308,7 @@ void PhysicsWorld::Unwatch(ColliderState& s) {
     EraseOne(it->second.colliders, &s);
     if (it->second.bodies.empty() && it->second.colliders.empty()) watched_.erase(it);
   }
+  s.watchedOn->transform()->AddWatched(-1);
   s.watchedOn = nullptr;
 }
 
@@ -465,21 +469,22 @@ void PhysicsWorld::PullTransform(BodyState& b) {
   PoseOf(*t, b.transformPos, b.transformAngle);
 }
 
-void PhysicsWorld::TakeUp(const GameObject* g) {
-  if (auto it = watched_.find(g); it != watched_.end()) {
-    for (BodyState* b : it->second.bodies)
-      if (b->syncMark != syncMark_) {
-        b->syncMark = syncMark_;
-        syncBodies_.push_back(b);
-      }
-    for (ColliderState* c : it->second.colliders)
-      if (c->syncMark != syncMark_) {
-        c->syncMark = syncMark_;
-        syncColliders_.push_back(c);
-      }
-  }
-  const Transform* t = g->transform();
-  for (int i = 0, n = t->childCount(); i < n; ++i) TakeUp(t->GetChild(i)->gameObject());
+void PhysicsWorld::TakeUp(const Transform* t) {
+  if (t->watchedBelow() == 0) return;
+  if (t->watchedHere() > 0)
+    if (auto it = watched_.find(t->gameObject()); it != watched_.end()) {
+      for (BodyState* b : it->second.bodies)
+        if (b->syncMark != syncMark_) {
+          b->syncMark = syncMark_;
+          syncBodies_.push_back(b);
+        }
+      for (ColliderState* c : it->second.colliders)
+        if (c->syncMark != syncMark_) {
+          c->syncMark = syncMark_;
+          syncColliders_.push_back(c);
+        }
+    }
+  for (int i = 0, n = t->childCount(); i < n; ++i) TakeUp(t->GetChild(i));
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -492,7 +497,7 @@ void PhysicsWorld::SyncTransforms() {
   syncBodies_.clear();
   syncColliders_.clear();
   if (!watched_.empty())
-    for (Transform* t : moved_) TakeUp(t->gameObject());
+    for (Transform* t : moved_) TakeUp(t);
   for (ColliderState* c : reshaped_)
     if (c->syncMark != syncMark_) {
       c->syncMark = syncMark_;

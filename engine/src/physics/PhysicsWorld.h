@@ -119,7 +119,7 @@ class PhysicsWorld {
   void RemoveBody(BodyState* b);
   void Watch(ColliderState& s);
   void Unwatch(ColliderState& s);
-  void TakeUp(const GameObject* g);
+  void TakeUp(const Transform* t);
 
   std::unique_ptr<b2World> world_;
   ContactQueue contacts_;
