@@ -7,11 +7,13 @@
 //   (or RR_BENCH_LEVEL / RR_BENCH_AT; the default is level 1 at its track's "# busy:" time,
 //   or the middle of the level when the track has none)
 //
-// Counters: objects and behaviours active at that moment, and the draws and batches the
-// render device was given per frame.
+// Counters: objects and behaviours active at that moment, the draws and batches the
+// render device was given per frame, and the median and 99th percentile of the frames'
+// own times (each frame timed alone, so the benchmark's loop is not in them).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "gameplay/harness/LevelHarness.h"
 #include "gameplay/run/LevelManager.h"
@@ -140,10 +143,14 @@ void BM_LevelFrame(benchmark::State& state, bool gl) {
   const Census census = TakeCensus();
 
   double draws = 0, batches = 0;
+  std::vector<double> frameMs;
+  engine::Physics2D::ResetStepStats();
   for (auto _ : state) {
     while (next < events.size() && events[next].frame <= frame)
       engine::Input::InjectKey(engine::KeyCode::Space, events[next++].down);
+    const auto start = std::chrono::steady_clock::now();
     engine::Application::Step();
+    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ++frame;
     const auto& stats = engine::RenderSystem::device().lastFrameStats();
     draws += stats.draws;
@@ -160,6 +167,15 @@ void BM_LevelFrame(benchmark::State& state, bool gl) {
   state.counters["draws"] = n > 0 ? draws / n : 0;
   state.counters["batches"] = n > 0 ? batches / n : 0;
   state.counters["died"] = died ? 1 : 0;  // a death in the window makes the later frames cheap
+  std::sort(frameMs.begin(), frameMs.end());
+  auto percentile = [&](double p) {
+    return frameMs.empty() ? 0.0 : frameMs[std::min(frameMs.size() - 1, static_cast<size_t>(p * frameMs.size()))];
+  };
+  const engine::Physics2D::StepStats steps = engine::Physics2D::stepStats();
+  state.counters["physics_step_us"] = steps.steps ? steps.seconds * 1e6 / steps.steps : 0;
+  state.counters["box2d_step_us"] = steps.steps ? steps.box2dSeconds * 1e6 / steps.steps : 0;
+  state.counters["frame_ms_p50"] = percentile(0.50);
+  state.counters["frame_ms_p99"] = percentile(0.99);
   state.SetLabel(engine::RenderSystem::device().name());
   if (gl) engine::RenderSystem::Shutdown();
   engine::Application::Shutdown();

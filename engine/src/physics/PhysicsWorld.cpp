@@ -1,6 +1,7 @@
 #include "PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "ShapeBuilder.h"
@@ -527,6 +528,8 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0) || world_->IsLocked()) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   SyncTransforms();
   for (BodyState* b : rigidbodies_) {
     if (!b->body->IsEnabled()) continue;
@@ -550,7 +553,9 @@ void PhysicsWorld::Step(float dt) {
     if (HasConstraint(k, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
     if (v != body->GetLinearVelocity()) body->SetLinearVelocity(v);
   }
+  const Clock::time_point box2dStart = Clock::now();
   world_->Step(dt, 8, 3);
+  const Clock::time_point box2dEnd = Clock::now();
   ++stepIndex_;
   for (BodyState* b : rigidbodies_) {
     if (!b->body->IsEnabled()) continue;
@@ -572,6 +577,11 @@ void PhysicsWorld::Step(float dt) {
     PullTransform(*b);
   }
   contacts_.CollectStays(*world_, stepIndex_);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  ++stepStats.steps;
+  stepStats.seconds += seconds;
+  stepStats.box2dSeconds += std::chrono::duration<double>(box2dEnd - box2dStart).count();
+  stepStats.worstSeconds = std::max(stepStats.worstSeconds, seconds);
 }
 
 }  // namespace engine::detail

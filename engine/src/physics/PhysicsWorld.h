@@ -11,6 +11,7 @@
 #include "ContactQueue.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ class PhysicsWorld {
   bool ShouldCollide(const ColliderState& a, const ColliderState& b) const;
   uint32_t ignoreMask[32] = {};
   bool queriesHitTriggers = true;
+  Physics2D::StepStats stepStats;
 
  private:
   PhysicsWorld();
