@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -285,6 +286,54 @@ TEST_F(GLRender, ResourcesMayGoAwayBetweenFramesAndReadsOutsideFail) {
   std::vector<Color32> out;
   EXPECT_FALSE(device->ReadPixels(nullptr, {60, 0, 8, 8}, out));
   EXPECT_TRUE(out.empty());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+long ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * 4096 / (1024 * 1024);
+}
+
+// Offscreen nothing is presented; a software driver then kept every frame's commands
+// and vertex buffers queued until pixels were read, about 300 KB a frame here.
+TEST_F(GLRender, FramesNobodyReadsDoNotPileUpInTheDriver) {
+#ifdef RR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's quarantine of freed memory makes the resident size meaningless";
+#endif
+  engine::gfx::Mesh many;
+  std::vector<engine::Vector3> v;
+  std::vector<uint16_t> tri;
+  for (int i = 0; i < 3000; ++i) {
+    float x = -1 + 2.0f * static_cast<float>(i % 60) / 60, y = -1 + 2.0f * static_cast<float>(i / 60) / 50;
+    const auto base = static_cast<uint16_t>(v.size());
+    v.insert(v.end(), {{x, y, 0}, {x + 0.02f, y, 0}, {x, y + 0.02f, 0}, {x + 0.02f, y + 0.02f, 0}});
+    tri.insert(tri.end(), {base, static_cast<uint16_t>(base + 3), static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
+                           static_cast<uint16_t>(base + 3), base});
+  }
+  many.SetVertices(v);
+  many.SetTriangles(tri);
+  auto frame = [&] {
+    device->BeginFrame(kSize, kSize);
+    device->SetCamera(Camera());
+    device->Submit(many, *unlit, Matrix4x4::Identity());
+    device->EndFrame();
+  };
+  for (int i = 0; i < 100; ++i) frame();
+  const long before = ResidentMegabytes();
+  for (int i = 0; i < 600; ++i) frame();
+  const long after = ResidentMegabytes();
+  EXPECT_LT(after - before, 20) << before << " MB before 600 frames, " << after << " MB after";
 }
 
 TEST(GLRenderDeviceCreate, WithoutACurrentContextGivesNullAndAnError) {
