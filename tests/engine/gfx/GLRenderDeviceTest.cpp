@@ -306,34 +306,44 @@ long ResidentMegabytes() {
 }
 
 // Offscreen nothing is presented; a software driver then kept every frame's commands
-// and vertex buffers queued until pixels were read, about 300 KB a frame here.
-TEST_F(GLRender, FramesNobodyReadsDoNotPileUpInTheDriver) {
+// and vertex buffers queued until pixels were read: a drawn level grew by megabytes a
+// second. A level-sized frame: a screen of 960x540, two cameras, 450 textured draws.
+TEST(GLRenderFrames, NobodyReadsThemAndTheyDoNotPileUpInTheDriver) {
 #ifdef RR_ADDRESS_SANITIZER
   GTEST_SKIP() << "the sanitizer's quarantine of freed memory makes the resident size meaningless";
 #endif
-  engine::gfx::Mesh many;
-  std::vector<engine::Vector3> v;
-  std::vector<uint16_t> tri;
-  for (int i = 0; i < 3000; ++i) {
-    float x = -1 + 2.0f * static_cast<float>(i % 60) / 60, y = -1 + 2.0f * static_cast<float>(i / 60) / 50;
-    const auto base = static_cast<uint16_t>(v.size());
-    v.insert(v.end(), {{x, y, 0}, {x + 0.02f, y, 0}, {x, y + 0.02f, 0}, {x + 0.02f, y + 0.02f, 0}});
-    tri.insert(tri.end(), {base, static_cast<uint16_t>(base + 3), static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-                           static_cast<uint16_t>(base + 3), base});
+  constexpr int kWidth = 960, kHeight = 540;
+  auto context = OffscreenGLContext::Create(kWidth, kHeight);
+  ASSERT_NE(context, nullptr);
+  KeepGLDriversLoaded();
+  auto device = GLRenderDevice::Create();
+  ASSERT_NE(device, nullptr);
+  auto texture = Texture::Create(64, 64);
+  auto material = Material::Create(Shader::kUnlit);
+  material->mainTexture = texture;
+  std::vector<engine::gfx::Mesh> quads;
+  for (int i = 0; i < 450; ++i) {
+    float x = -1 + 2.0f * static_cast<float>(i % 30) / 30, y = -1 + 2.0f * static_cast<float>(i / 30) / 15;
+    quads.push_back(Quad(x, y, x + 0.1f, y + 0.15f, static_cast<float>(i % 7)));
   }
-  many.SetVertices(v);
-  many.SetTriangles(tri);
+  RenderCamera back, front;
+  back.orthographicSize = front.orthographicSize = 1;
+  back.position = front.position = {0, 0, -10};
+  front.clearFlags = ClearFlags::Depth;
   auto frame = [&] {
-    device->BeginFrame(kSize, kSize);
-    device->SetCamera(Camera());
-    device->Submit(many, *unlit, Matrix4x4::Identity());
+    device->BeginFrame(kWidth, kHeight);
+    device->SetCamera(back);
+    for (size_t i = 0; i < quads.size(); i += 2) device->Submit(quads[i], *material, Matrix4x4::Identity());
+    device->SetCamera(front);
+    for (size_t i = 1; i < quads.size(); i += 2) device->Submit(quads[i], *material, Matrix4x4::Identity());
     device->EndFrame();
   };
   for (int i = 0; i < 100; ++i) frame();
   const long before = ResidentMegabytes();
-  for (int i = 0; i < 600; ++i) frame();
+  for (int i = 0; i < 500; ++i) frame();
   const long after = ResidentMegabytes();
-  EXPECT_LT(after - before, 20) << before << " MB before 600 frames, " << after << " MB after";
+  EXPECT_LT(after - before, 20) << before << " MB before 500 frames, " << after << " MB after";
+  device.reset();
 }
 
 TEST(GLRenderDeviceCreate, WithoutACurrentContextGivesNullAndAnError) {
