@@ -24,7 +24,7 @@
 #include "engine/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/src/physics/PhysicsWorld.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 
 namespace {
 

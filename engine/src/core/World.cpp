@@ -269,10 +269,10 @@ bool World::DrawsBefore(const Component* a, const Component* b) const {
 void World::JoinDrawList(Behaviour* b) {
   if (b->drawList_ != kNoList) return;
   auto before = [this](const Component* x, const Component* y) { return DrawsBefore(x, y); };
-  if (auto* r = detail::ComponentAs<Renderer>(b)) {
+  if (auto* r = dynamic_cast<Renderer*>(b)) {
     b->drawList_ = kRendererList;
     InsertInOrder(renderers_, r, drawOrderStale_, before);
-  } else if (auto* c = detail::ComponentAs<Camera>(b)) {
+  } else if (auto* c = dynamic_cast<Camera*>(b)) {
     b->drawList_ = kCameraList;
     InsertInOrder(cameras_, c, drawOrderStale_, before);
   }
@@ -286,7 +286,7 @@ void World::LeaveDrawList(Behaviour* b) {
 
 bool World::HasDrawListMember(const GameObject* g) const {
   for (auto& c : g->components_)
-    if (auto* b = detail::ComponentAs<Behaviour>(c.get()); b && b->drawList_ != kNoList) return true;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->drawList_ != kNoList) return true;
   for (auto& ch : g->children_)
     if (HasDrawListMember(ch.get())) return true;
   return false;
@@ -307,7 +307,7 @@ void World::SortDrawLists() {
   cs.reserve(cameras_.size());
   auto walk = [&](auto& self, const GameObject* g) -> void {
     for (auto& c : g->components_) {
-      auto* b = detail::ComponentAs<Behaviour>(c.get());
+      auto* b = dynamic_cast<Behaviour*>(c.get());
       if (!b || b->drawList_ == kNoList) continue;
       if (b->drawList_ == kRendererList) rs.push_back(static_cast<Renderer*>(b));
       else cs.push_back(static_cast<Camera*>(b));

@@ -293,11 +293,9 @@ TEST(GLRenderFrames, NobodyReadsThemAndTheyDoNotPileUpInTheDriver) {
   GTEST_SKIP() << "the sanitizer's quarantine of freed memory makes the resident size meaningless";
 #endif
   constexpr int kWidth = 960, kHeight = 540;
-  auto context = OffscreenGLContext::Create(kWidth, kHeight);
-  ASSERT_NE(context, nullptr);
-  KeepGLDriversLoaded();
-  auto device = GLRenderDevice::Create();
-  ASSERT_NE(device, nullptr);
+  std::unique_ptr<OffscreenGLContext> context;
+  std::unique_ptr<GLRenderDevice> device;
+  ASSERT_TRUE(testing_support::OpenOffscreenGL(kWidth, kHeight, context, device));
   auto texture = Texture::Create(64, 64);
   auto material = Material::Create(Shader::kUnlit);
   material->mainTexture = texture;

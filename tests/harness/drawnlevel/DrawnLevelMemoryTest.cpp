@@ -9,7 +9,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Texture.h"
 #include "engine/render/RenderSystem.h"
-#include "gameplay/harness/LevelHarness.h"
+#include "harness/LevelHarness.h"
 #include "support/TestSupport.h"
 
 namespace {
