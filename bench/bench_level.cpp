@@ -7,14 +7,18 @@
 //   (or RR_BENCH_LEVEL / RR_BENCH_AT; the default is level 1 at its track's "# busy:" time,
 //   or the middle of the level when the track has none)
 //
-// Counters: objects and behaviours active at that moment, and the draws and batches the
-// render device was given per frame.
+// Counters: objects and behaviours active at that moment, the draws and batches the
+// render device was given per frame, and the median and 99th percentile of the frames'
+// own times (each frame timed alone, so the benchmark's loop is not in them), on the wall
+// clock and on the main thread's CPU clock (which a loaded machine's preemption leaves out).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -29,6 +33,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "harness/LevelHarness.h"
 #include "gameplay/run/LevelManager.h"
@@ -36,6 +41,12 @@
 namespace {
 
 int gLevel = 1;
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 double gAt = -1;  // not given: from the track or the map
 
 std::string LevelFile(int level, const char* ext) {
@@ -140,10 +151,16 @@ void BM_LevelFrame(benchmark::State& state, bool gl) {
   const Census census = TakeCensus();
 
   double draws = 0, batches = 0;
+  std::vector<double> frameMs, cpuMs;
+  engine::Physics2D::ResetStepStats();
   for (auto _ : state) {
     while (next < events.size() && events[next].frame <= frame)
       engine::Input::InjectKey(engine::KeyCode::Space, events[next++].down);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
     engine::Application::Step();
+    cpuMs.push_back(ThreadCpuMs() - cpuStart);
+    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ++frame;
     const auto& stats = engine::RenderSystem::device().lastFrameStats();
     draws += stats.draws;
@@ -160,6 +177,18 @@ void BM_LevelFrame(benchmark::State& state, bool gl) {
   state.counters["draws"] = n > 0 ? draws / n : 0;
   state.counters["batches"] = n > 0 ? batches / n : 0;
   state.counters["died"] = died ? 1 : 0;  // a death in the window makes the later frames cheap
+  std::sort(frameMs.begin(), frameMs.end());
+  std::sort(cpuMs.begin(), cpuMs.end());
+  auto percentile = [](const std::vector<double>& v, double p) {
+    return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+  };
+  const engine::Physics2D::StepStats steps = engine::Physics2D::stepStats();
+  state.counters["physics_step_us"] = steps.steps ? steps.seconds * 1e6 / steps.steps : 0;
+  state.counters["box2d_step_us"] = steps.steps ? steps.box2dSeconds * 1e6 / steps.steps : 0;
+  state.counters["frame_ms_p50"] = percentile(frameMs, 0.50);
+  state.counters["frame_ms_p99"] = percentile(frameMs, 0.99);
+  state.counters["cpu_ms_p50"] = percentile(cpuMs, 0.50);
+  state.counters["cpu_ms_p99"] = percentile(cpuMs, 0.99);
   state.SetLabel(engine::RenderSystem::device().name());
   if (gl) engine::RenderSystem::Shutdown();
   engine::Application::Shutdown();

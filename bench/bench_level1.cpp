@@ -1,5 +1,6 @@
 // Level 1 played headless by its stored input track: wall time against the run's own
-// time, and the physics step's cost per step (from just before the step to just after).
+// time, and the physics step's cost per step as the step itself times it (the whole
+// wrapped step, and Box2D's part of it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "harness/LevelHarness.h"
 
@@ -20,8 +22,8 @@ void BM_Level1Headless(benchmark::State& state) {
   InputTrack track;
   std::string error;
   track.LoadFile(std::string(RR_ASSETS_DIR) + "/Levels/Hell/1.input", error);
-  double runSeconds = 0, wallSeconds = 0, worstStepUs = 0, stepUs = 0;
-  long steps = 0;
+  double runSeconds = 0, wallSeconds = 0, worstStepUs = 0, stepUs = 0, box2dUs = 0;
+  long long steps = 0;
   for (auto _ : state) {
     engine::AppConfig config;
     config.headless = true;
@@ -31,15 +33,7 @@ void BM_Level1Headless(benchmark::State& state) {
     std::filesystem::remove_all(config.dataDir);
     engine::RenderSystem::SetDrawing(false);  // as rhythm-runner --headless --level does
     engine::Application::Init(config);
-    // Registered first, so they run before the physics step and before the contacts.
-    Clock::time_point before;
-    int a = engine::Application::AddPhaseHandler(engine::FramePhase::PhysicsStep, [&] { before = Clock::now(); });
-    int b = engine::Application::AddPhaseHandler(engine::FramePhase::AfterPhysicsStep, [&] {
-      double us = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
-      stepUs += us;
-      worstStepUs = std::max(worstStepUs, us);
-      ++steps;
-    });
+    engine::Physics2D::ResetStepStats();
     LevelHarness::Options options;
     options.level = 1;
     options.input = track;
@@ -47,13 +41,17 @@ void BM_Level1Headless(benchmark::State& state) {
     RunOutcome out = LevelHarness::Play(options);
     wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     runSeconds += out.seconds;
-    engine::Application::RemovePhaseHandler(a);
-    engine::Application::RemovePhaseHandler(b);
+    const engine::Physics2D::StepStats stats = engine::Physics2D::stepStats();
+    steps += stats.steps;
+    stepUs += stats.seconds * 1e6;
+    box2dUs += stats.box2dSeconds * 1e6;
+    worstStepUs = std::max(worstStepUs, stats.worstSeconds * 1e6);
     engine::Application::Shutdown();
     if (out.end != RunOutcome::End::Finished) state.SkipWithError("level 1 was not finished");
   }
   state.counters["times_real_time"] = runSeconds / wallSeconds;
   state.counters["physics_step_us_mean"] = steps ? stepUs / steps : 0;
+  state.counters["box2d_step_us_mean"] = steps ? box2dUs / steps : 0;
   state.counters["physics_step_us_worst"] = worstStepUs;
 }
 BENCHMARK(BM_Level1Headless)->Unit(benchmark::kMillisecond)->Iterations(3);

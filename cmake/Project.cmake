@@ -19,6 +19,19 @@ if(FUZZ)
   add_link_options(-fsanitize=address)
 endif()
 
+# Precompiled headers for the libraries: the standard headers and the engine's widely
+# included ones, parsed once per library instead of once per source. Off by default:
+# ccache cannot cache a compile that uses one, and each library's header file is ~80 MB.
+option(RR_PCH "Precompile the common headers of each library" OFF)
+set(RR_PCH_HEADERS <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+  <unordered_map> <utility> <vector>
+  ${CMAKE_SOURCE_DIR}/engine/include/engine/GameObject.h ${CMAKE_SOURCE_DIR}/engine/include/engine/Template.h)
+function(rr_precompile target)
+  if(RR_PCH)
+    target_precompile_headers(${target} PRIVATE ${RR_PCH_HEADERS})
+  endif()
+endfunction()
+
 # Where the game finds its data at run time: the source assets folder.
 set(RR_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
 
@@ -37,6 +50,7 @@ function(rr_library name)
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  rr_precompile(${name})
 endfunction()
 
 # rr_registration(target header function): the function that registers what the library
@@ -118,10 +132,18 @@ function(rr_test name)
     RR_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   set(timeout)
   if(A_TIMEOUT)
-    set(timeout TIMEOUT ${A_TIMEOUT})
+    set(timeout PROPERTIES TIMEOUT ${A_TIMEOUT})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${timeout} ENVIRONMENT "RR_ASSETS_DIR=${RR_ASSETS_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST ${timeout})
+  # Not through PROPERTIES: gtest_discover_tests flattens them into one list, which
+  # splits an ENVIRONMENT list so only its first variable reaches the tests. A file of
+  # our own, read after the discovered tests are added, sets the whole list on them.
+  set(env "RR_ASSETS_DIR=${RR_ASSETS_DIR}" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(envFile ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${envFile} "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envFile})
 endfunction()
 
 # rr_fuzzer(name source DEPS ...): a libFuzzer target, only with -DFUZZ=ON under clang.

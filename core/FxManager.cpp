@@ -4,6 +4,7 @@
 
 #include "core/FxPool.h"
 #include "core/PoolableFx.h"
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"

@@ -1,6 +1,7 @@
 #include "gameplay/effects/ChangeColors.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/File.h"
+#include "engine/JsonAsset.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

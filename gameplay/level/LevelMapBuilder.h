@@ -4,7 +4,7 @@
 // merged collision outlines on the layer the tile layer names), the object layers as
 // copies of "Prefabs/<Class>" with their properties as field overrides, and the music
 // events read from the map's sidecar.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/tiled/TiledMap.h"

@@ -1,5 +1,6 @@
 #include "gameplay/progress/LevelsData.h"
 
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"

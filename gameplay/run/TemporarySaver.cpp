@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "gameplay/map/Levels.h"

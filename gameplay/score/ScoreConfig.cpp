@@ -1,5 +1,6 @@
 #include "gameplay/score/ScoreConfig.h"
 
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"

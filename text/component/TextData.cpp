@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/gfx/Material.h"

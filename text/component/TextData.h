@@ -3,7 +3,7 @@
 // materials allowed per font, and the named colours, gradients and inline sprites of
 // the mark-up. Loaded on first use; without the asset an empty configuration is used.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

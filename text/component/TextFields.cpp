@@ -1,4 +1,6 @@
 // The Text component's template fields. Fonts, materials and gradients are named by
+#include <nlohmann/json.hpp>
+
 // what TextData calls them; an unknown name is a load error.
 #include "engine/Template.h"
 #include "text/component/Text.h"

@@ -1,5 +1,6 @@
 #include "text/labels/LocalizationRules.h"
 
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "text/component/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Which font each language is drawn with: "Localization/LocalizationRules".
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/Font.h"

@@ -1,5 +1,7 @@
 #include "text/labels/TextLocalizer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Template.h"
 #include "text/labels/LocalizationRules.h"
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/Application.h"
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -77,7 +78,8 @@ bool RecyclableClassOf(const engine::Prefab& prefab, std::type_index& type) {
     if (!entry) continue;
     std::unique_ptr<engine::Component> probe = entry->create();
     if (dynamic_cast<IRecyclable*>(probe.get())) {
-      type = typeid(*probe);
+      const engine::Component& made = *probe;
+      type = typeid(made);
       return true;
     }
   }

@@ -96,6 +96,7 @@ class Behaviour : public Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   int64_t eligibleFrame_ = 0;  // first frame whose Update this behaviour may get
   size_t worldIndex_ = SIZE_MAX;
+  uint8_t drawList_ = 0;  // which of the world's draw lists holds it (renderers, cameras)
 };
 
 }  // namespace engine

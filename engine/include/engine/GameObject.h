@@ -25,7 +25,11 @@ class GameObject final : public Object {
   void SetTag(const std::string& tag) { tag_ = tag; }
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (transform_) transform_->NoteMoved();  // the physics sync refilters its colliders
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -1,6 +1,9 @@
 #pragma once
 // The base of everything that draws. Its enabled flag switches drawing on and off;
 // sorting order decides what draws over what among transparent draws of one camera.
+#include <cstdint>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -40,9 +43,17 @@ class Renderer : public Behaviour {
   // Seen by at least one camera at the last visibility pass.
   bool isVisible() const { return visible_; }
 
+  // Enabled renderers on active objects in draw order (scene, hierarchy, component).
+  // Kept as they enable and disable; valid until the next enable or disable.
+  static const std::vector<Renderer*>& enabledRenderers();
+
  private:
   friend class RendererVisibility;
   bool visible_ = false;
+  // Visibility pass bookkeeping: the last pass that found it on the list of the pass
+  // before, and the last pass that found it seen.
+  uint64_t seenBefore_ = 0;
+  uint64_t seenNow_ = 0;
 };
 
 }  // namespace engine

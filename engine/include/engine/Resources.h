@@ -2,13 +2,12 @@
 // Assets by resource path under the assets folder ("Config/ScoreConfig" is the file
 // Config/ScoreConfig.json). A missing path gives null and never throws; the caller
 // logs what it needs to. Loaded assets are shared and cached per type and path.
+// JSON files load as JsonAsset (engine/JsonAsset.h, which brings the parser with it).
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/AsyncOperation.h"
 
@@ -17,11 +16,6 @@ namespace engine {
 struct TextAsset {
   std::string text;  // the file's bytes
   std::string path;  // resource path
-};
-
-struct JsonAsset {
-  nlohmann::json json;
-  std::string file;  // the file it came from, for messages
 };
 
 template <typename T>

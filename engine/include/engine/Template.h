@@ -8,6 +8,9 @@
 // Each component type registers its name and a table of fields; unknown types or
 // fields, values of the wrong kind and references that lead nowhere are load errors
 // naming the file and the JSON path.
+// Only the JSON header's declarations are seen here: the readers that look inside a value
+// live in Template.cpp, so a component's field table compiles without the parser.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,7 +19,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -41,6 +44,50 @@ struct FieldContext {
     return false;
   }
 };
+
+// A borrowed callable: the readers in Template.cpp call back into typed code through it
+// without allocating. Only for arguments; it must not outlive the call it is passed to.
+template <typename Signature>
+class FieldVisitor;
+template <typename R, typename... Args>
+class FieldVisitor<R(Args...)> {
+ public:
+  template <typename F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FieldVisitor>)
+  FieldVisitor(F&& f)  // NOLINT: implicit, so lambdas pass straight in
+      : object_(const_cast<void*>(static_cast<const void*>(&f))),
+        call_([](void* o, Args... a) -> R { return (*static_cast<std::remove_reference_t<F>*>(o))(a...); }) {}
+  R operator()(Args... a) const { return call_(object_, a...); }
+
+ private:
+  void* object_;
+  R (*call_)(void*, Args...);
+};
+
+// What a field table's visitor reports for one member of an object.
+enum class MemberRead { kRead, kFailed, kUnknown };
+
+// The value readers behind the field codecs below. Each fails through the context with
+// the message the template's author sees.
+bool ReadBool(const Json& j, bool& v, FieldContext& c);
+bool ReadInteger(const Json& j, long long& v, FieldContext& c);
+bool ReadNumber(const Json& j, float& v, FieldContext& c);
+bool ReadNumber(const Json& j, double& v, FieldContext& c);
+bool ReadString(const Json& j, std::string& v, FieldContext& c);
+// A string, or null for none; anything else fails with the expected message.
+bool ReadOptionalString(const Json& j, std::string& v, bool& isNull, const char* expected, FieldContext& c);
+// An enum's value by registered name, or a whole number.
+bool ReadEnum(const Json& j, std::type_index type, long long& v, FieldContext& c);
+// An array: resize(n) once, then element(i, value) with the context's path at the element.
+bool ReadArray(const Json& j, FieldContext& c, FieldVisitor<void(std::size_t)> resize,
+               FieldVisitor<bool(std::size_t, const Json&)> element);
+// An object read as a map: clear() once, then entry(key, value) with the path at the entry.
+bool ReadMap(const Json& j, FieldContext& c, FieldVisitor<void()> clear,
+             FieldVisitor<bool(const std::string&, const Json&)> entry);
+// An object read field by field (the member named skip is left out); a member the visitor
+// does not know fails as an unknown field of typeName.
+bool ReadMembers(const Json& j, FieldContext& c, const char* typeName, const char* skip,
+                 FieldVisitor<MemberRead(const std::string&, const Json&)> member);
 
 // Enum names for reading enums by name (an integer is accepted too).
 class EnumRegistry {
@@ -105,17 +152,11 @@ class FieldTable {
   }
   // Reads every member of j into obj; unknown names are errors.
   bool ReadObject(T& obj, const Json& j, FieldContext& ctx, const char* typeName, const char* skip = nullptr) const {
-    if (!j.is_object()) return ctx.Fail(std::string("expected an object for ") + typeName);
-    std::string base = ctx.path;
-    for (auto& [key, value] : j.items()) {
-      if (skip && key == skip) continue;
-      ctx.path = base + "/" + key;
+    return ReadMembers(j, ctx, typeName, skip, [&](const std::string& key, const Json& value) {
       auto it = setters_.find(key);
-      if (it == setters_.end()) return ctx.Fail(std::string("unknown field '") + key + "' of " + typeName);
-      if (!it->second(obj, value, ctx)) return false;
-    }
-    ctx.path = base;
-    return true;
+      if (it == setters_.end()) return MemberRead::kUnknown;
+      return it->second(obj, value, ctx) ? MemberRead::kRead : MemberRead::kFailed;
+    });
   }
 
  private:
@@ -162,12 +203,12 @@ class Prefab {
   // Parses and checks a template; null with a logged error naming the file and JSON path.
   static std::shared_ptr<Prefab> FromJson(const Json& json, const std::string& file);
   static std::shared_ptr<Prefab> FromText(const std::string& text, const std::string& file);
-  const Json& json() const { return json_; }
+  const Json& json() const { return *json_; }
   const std::string& file() const { return file_; }
   const std::string& name() const { return name_; }
 
  private:
-  Json json_;
+  std::shared_ptr<const Json> json_;  // never changed once checked, so copies share it
   std::string file_;
   std::string name_;
 };
@@ -183,35 +224,33 @@ GameObject* BuildTemplate(const Json& json, const std::string& file, Transform* 
 
 template <>
 struct FieldCodec<bool> {
-  static bool Read(const Json& j, bool& v, FieldContext& c) {
-    if (!j.is_boolean()) return c.Fail("expected true or false");
-    v = j.get<bool>();
-    return true;
-  }
+  static bool Read(const Json& j, bool& v, FieldContext& c) { return ReadBool(j, v, c); }
 };
 template <typename M>
 struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
   static bool Read(const Json& j, M& v, FieldContext& c) {
-    if (!j.is_number_integer()) return c.Fail("expected a whole number");
-    v = j.get<M>();
+    long long n = 0;
+    if (!ReadInteger(j, n, c)) return false;
+    v = static_cast<M>(n);
     return true;
   }
 };
 template <typename M>
 struct FieldCodec<M, std::enable_if_t<std::is_floating_point_v<M>>> {
   static bool Read(const Json& j, M& v, FieldContext& c) {
-    if (!j.is_number()) return c.Fail("expected a number");
-    v = j.get<M>();
-    return true;
+    if constexpr (std::is_same_v<M, float> || std::is_same_v<M, double>) {
+      return ReadNumber(j, v, c);
+    } else {
+      double d = 0;
+      if (!ReadNumber(j, d, c)) return false;
+      v = static_cast<M>(d);
+      return true;
+    }
   }
 };
 template <>
 struct FieldCodec<std::string> {
-  static bool Read(const Json& j, std::string& v, FieldContext& c) {
-    if (!j.is_string()) return c.Fail("expected a string");
-    v = j.get<std::string>();
-    return true;
-  }
+  static bool Read(const Json& j, std::string& v, FieldContext& c) { return ReadString(j, v, c); }
 };
 bool ReadFloats(const Json& j, float* out, int minCount, int maxCount, FieldContext& c);
 template <>
@@ -244,58 +283,43 @@ struct FieldCodec<Color32> {
 template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool Read(const Json& j, E& v, FieldContext& c) {
-    if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<long long>());
-      return true;
-    }
-    if (!j.is_string()) return c.Fail("expected an enumeration name");
-    auto* names = EnumRegistry::Names(typeid(E));
-    if (!names) return c.Fail("enumeration has no registered names");
-    auto it = names->find(j.get<std::string>());
-    if (it == names->end()) return c.Fail("unknown enumeration value '" + j.get<std::string>() + "'");
-    v = static_cast<E>(it->second);
+    long long n = 0;
+    if (!ReadEnum(j, typeid(E), n, c)) return false;
+    v = static_cast<E>(n);
     return true;
   }
 };
 template <typename M>
 struct FieldCodec<std::vector<M>> {
   static bool Read(const Json& j, std::vector<M>& v, FieldContext& c) {
-    if (!j.is_array()) return c.Fail("expected an array");
-    std::string base = c.path;
-    v.clear();
-    v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      c.path = base + "/" + std::to_string(i);
-      if (!FieldCodec<M>::Read(j[i], v[i], c)) return false;
-    }
-    c.path = base;
-    return true;
+    return ReadArray(
+        j, c,
+        [&v](std::size_t n) {
+          v.clear();
+          v.resize(n);
+        },
+        [&v, &c](std::size_t i, const Json& e) { return FieldCodec<M>::Read(e, v[i], c); });
   }
 };
 template <typename M>
 struct FieldCodec<std::map<std::string, M>> {
   static bool Read(const Json& j, std::map<std::string, M>& v, FieldContext& c) {
-    if (!j.is_object()) return c.Fail("expected an object");
-    std::string base = c.path;
-    v.clear();
-    for (auto& [k, val] : j.items()) {
-      c.path = base + "/" + k;
-      if (!FieldCodec<M>::Read(val, v[k], c)) return false;
-    }
-    c.path = base;
-    return true;
+    return ReadMap(
+        j, c, [&v] { v.clear(); },
+        [&v, &c](const std::string& k, const Json& e) { return FieldCodec<M>::Read(e, v[k], c); });
   }
 };
 // References to other nodes of the same template, by relative path.
 template <typename T>
 struct FieldCodec<Handle<T>> {
   static bool Read(const Json& j, Handle<T>& v, FieldContext& c) {
-    if (j.is_null()) {
+    std::string target;
+    bool none = false;
+    if (!ReadOptionalString(j, target, none, "expected a reference path", c)) return false;
+    if (none) {
       v = nullptr;
       return true;
     }
-    if (!j.is_string()) return c.Fail("expected a reference path");
-    std::string target = j.get<std::string>();
     GameObject* from = c.owner;
     std::string where = c.path;
     Handle<T>* slot = &v;
@@ -326,13 +350,15 @@ struct FieldCodec<Handle<T>> {
 template <typename T>
 struct FieldCodec<std::shared_ptr<T>> {
   static bool Read(const Json& j, std::shared_ptr<T>& v, FieldContext& c) {
-    if (j.is_null()) {
+    std::string path;
+    bool none = false;
+    if (!ReadOptionalString(j, path, none, "expected a resource path", c)) return false;
+    if (none) {
       v.reset();
       return true;
     }
-    if (!j.is_string()) return c.Fail("expected a resource path");
-    v = Resources::Load<T>(j.get<std::string>());
-    if (!v) return c.Fail("bad reference: no resource '" + j.get<std::string>() + "'");
+    v = Resources::Load<T>(path);
+    if (!v) return c.Fail("bad reference: no resource '" + path + "'");
     return true;
   }
 };

@@ -10,22 +10,24 @@ namespace engine {
 
 class Transform final : public Component {
  public:
+  ~Transform() override;
+
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
     localPosition_ = p;
-    ++localStamp_;
+    Touch();
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) {
     localRotation_ = q;
-    ++localStamp_;
+    Touch();
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
     localScale_ = s;
-    ++localStamp_;
+    Touch();
   }
 
   Vector3 position() const;
@@ -55,7 +57,31 @@ class Transform final : public Component {
   Transform* root() const;
   std::vector<Transform*> children() const;
 
+  // Every transform whose own placement, parent or object's layer changed since the last
+  // call, once each (a moved parent stands for its subtree), and clears the record. The
+  // physics sync reads it so it never looks at what did not move; it is the one reader.
+  static void TakeMoved(std::vector<Transform*>& out);
+  // Puts this transform on that record without moving it (its object's layer changed).
+  void NoteMoved() {
+    if (movedSlot_ == kNotMoved) AddToMoved();
+  }
+  // Counts kept by the physics sync (their one user): what it watches on this node, and
+  // on this node and below, so a moved subtree with nothing to sync is skipped whole.
+  int watchedHere() const { return watchedHere_; }
+  int watchedBelow() const { return watchedBelow_; }
+  void AddWatched(int delta);
+
  private:
+  void Touch() {
+    ++localStamp_;
+    NoteMoved();
+  }
+  void AddToMoved();
+  static constexpr uint32_t kNotMoved = UINT32_MAX;
+  uint32_t movedSlot_ = kNotMoved;
+  int watchedHere_ = 0;
+  int watchedBelow_ = 0;
+
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};

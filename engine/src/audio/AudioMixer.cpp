@@ -1,5 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioListener.h"

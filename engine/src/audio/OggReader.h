@@ -1,5 +1,6 @@
 #pragma once
-// Ogg Vorbis decoding through stb_vorbis, mono or stereo.
+// Ogg Vorbis decoding through libvorbisfile, mono or stereo. A damaged stream is an
+// error with a reason, never a partial clip.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/Camera.h"
 
+#include "World.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
@@ -80,17 +81,14 @@ Ray Camera::ScreenPointToRay(Vector3 s) const {
   return {origin, transform()->rotation() * Vector3::forward()};
 }
 
-std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled()) out.push_back(c);
-  return out;
-}
+std::vector<Camera*> Camera::allCameras() { return World::Get().EnabledCameras(); }
 
 Camera* Camera::main() {
-  for (Camera* c : allCameras())
+  for (Camera* c : World::Get().EnabledCameras())
     if (c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
+
+const std::vector<Renderer*>& Renderer::enabledRenderers() { return World::Get().EnabledRenderers(); }
 
 }  // namespace engine

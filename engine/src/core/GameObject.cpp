@@ -27,9 +27,13 @@ std::vector<Handle<Behaviour>> BehavioursOf(const GameObject* g) {
 GameObject::GameObject(const std::string& name) : name_(name) {}
 
 GameObject::~GameObject() {
-  // Children and components go with their owner; clear them in a defined order.
+  // Children and components go with their owner; clear them in a defined order. The
+  // transform goes last: the other components may still reach it while they go.
   children_.clear();
+  std::unique_ptr<Component> ownTransform;
+  if (!components_.empty() && components_.front().get() == transform_) ownTransform = std::move(components_.front());
   components_.clear();
+  ownTransform.reset();
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
@@ -209,6 +213,7 @@ bool Component::CompareTag(const std::string& t) const { return tag() == t; }
 Behaviour::~Behaviour() {
   Routines::StopAll(this);
   World::Get().Unregister(this);
+  World::Get().LeaveDrawList(this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/File.h"
+#include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Time.h"

@@ -223,6 +223,7 @@ void SceneManager::MoveGameObjectToScene(GameObject* g, Scene* scene) {
   v.erase(it);
   g->scene_ = scene;
   scene->roots_.push_back(std::move(owned));
+  World::Get().DrawOrderChanged(g);
 }
 
 void SceneManager::Shutdown() {

@@ -1,5 +1,6 @@
 #include "engine/Template.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "World.h"
@@ -191,6 +192,105 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& name)
   return it == Entries().end() ? nullptr : &it->second;
 }
 
+bool ReadBool(const Json& j, bool& v, FieldContext& c) {
+  if (!j.is_boolean()) return c.Fail("expected true or false");
+  v = j.get<bool>();
+  return true;
+}
+
+bool ReadInteger(const Json& j, long long& v, FieldContext& c) {
+  if (!j.is_number_integer()) return c.Fail("expected a whole number");
+  v = j.get<long long>();
+  return true;
+}
+
+bool ReadNumber(const Json& j, float& v, FieldContext& c) {
+  if (!j.is_number()) return c.Fail("expected a number");
+  v = j.get<float>();
+  return true;
+}
+
+bool ReadNumber(const Json& j, double& v, FieldContext& c) {
+  if (!j.is_number()) return c.Fail("expected a number");
+  v = j.get<double>();
+  return true;
+}
+
+bool ReadString(const Json& j, std::string& v, FieldContext& c) {
+  if (!j.is_string()) return c.Fail("expected a string");
+  v = j.get<std::string>();
+  return true;
+}
+
+bool ReadOptionalString(const Json& j, std::string& v, bool& isNull, const char* expected, FieldContext& c) {
+  isNull = j.is_null();
+  if (isNull) return true;
+  if (!j.is_string()) return c.Fail(expected);
+  v = j.get<std::string>();
+  return true;
+}
+
+bool ReadEnum(const Json& j, std::type_index type, long long& v, FieldContext& c) {
+  if (j.is_number_integer()) {
+    v = j.get<long long>();
+    return true;
+  }
+  if (!j.is_string()) return c.Fail("expected an enumeration name");
+  auto* names = EnumRegistry::Names(type);
+  if (!names) return c.Fail("enumeration has no registered names");
+  const std::string& name = j.get_ref<const std::string&>();
+  auto it = names->find(name);
+  if (it == names->end()) return c.Fail("unknown enumeration value '" + name + "'");
+  v = it->second;
+  return true;
+}
+
+bool ReadArray(const Json& j, FieldContext& c, FieldVisitor<void(std::size_t)> resize,
+               FieldVisitor<bool(std::size_t, const Json&)> element) {
+  if (!j.is_array()) return c.Fail("expected an array");
+  std::string base = c.path;
+  resize(j.size());
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    c.path = base + "/" + std::to_string(i);
+    if (!element(i, j[i])) return false;
+  }
+  c.path = base;
+  return true;
+}
+
+bool ReadMap(const Json& j, FieldContext& c, FieldVisitor<void()> clear,
+             FieldVisitor<bool(const std::string&, const Json&)> entry) {
+  if (!j.is_object()) return c.Fail("expected an object");
+  std::string base = c.path;
+  clear();
+  for (auto& [k, val] : j.items()) {
+    c.path = base + "/" + k;
+    if (!entry(k, val)) return false;
+  }
+  c.path = base;
+  return true;
+}
+
+bool ReadMembers(const Json& j, FieldContext& c, const char* typeName, const char* skip,
+                 FieldVisitor<MemberRead(const std::string&, const Json&)> member) {
+  if (!j.is_object()) return c.Fail(std::string("expected an object for ") + typeName);
+  std::string base = c.path;
+  for (auto& [key, value] : j.items()) {
+    if (skip && key == skip) continue;
+    c.path = base + "/" + key;
+    switch (member(key, value)) {
+      case MemberRead::kRead:
+        break;
+      case MemberRead::kFailed:
+        return false;
+      case MemberRead::kUnknown:
+        return c.Fail(std::string("unknown field '") + key + "' of " + typeName);
+    }
+  }
+  c.path = base;
+  return true;
+}
+
 bool ReadFloats(const Json& j, float* out, int minCount, int maxCount, FieldContext& c) {
   static const char* names[] = {"x", "y", "z", "w"};
   if (j.is_array()) {
@@ -248,7 +348,7 @@ std::shared_ptr<Prefab> Prefab::FromJson(const Json& json, const std::string& fi
   auto p = std::shared_ptr<Prefab>(new Prefab());
   p->name_ = probe->name();
   DestroyImmediate(probe);
-  p->json_ = json;
+  p->json_ = std::make_shared<const Json>(json);
   p->file_ = file;
   return p;
 }

@@ -15,7 +15,38 @@ Transform* Transform::parent() const {
 
 namespace {
 uint64_t nextWorldStamp = 0;
+// Null where a moved transform was destroyed before it was read. Never freed: transforms
+// destroyed while the process exits still reach it.
+std::vector<Transform*>& Moved() {
+  static auto* moved = new std::vector<Transform*>();
+  return *moved;
+}
 }  // namespace
+
+Transform::~Transform() {
+  if (movedSlot_ != kNotMoved) Moved()[movedSlot_] = nullptr;
+}
+
+void Transform::AddToMoved() {
+  movedSlot_ = static_cast<uint32_t>(Moved().size());
+  Moved().push_back(this);
+}
+
+void Transform::AddWatched(int delta) {
+  watchedHere_ += delta;
+  for (Transform* t = this; t; t = t->parent()) t->watchedBelow_ += delta;
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+  out.clear();
+  std::vector<Transform*>& moved = Moved();
+  for (Transform* t : moved)
+    if (t) {
+      t->movedSlot_ = kNotMoved;
+      out.push_back(t);
+    }
+  moved.clear();
+}
 
 void Transform::Refresh() const {
   const Transform* p = parent();
@@ -55,7 +86,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 v) {
   Transform* p = parent();
   localPosition_ = p ? p->worldToLocalMatrix().MultiplyPoint(v) : v;
-  ++localStamp_;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -66,7 +97,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion q) {
   Transform* p = parent();
   localRotation_ = p ? p->rotation().Inverse() * q : q;
-  ++localStamp_;
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -100,7 +131,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   else if (g->scene_) take(g->scene_->roots_);
   if (!owned) return;
 
+  GameObject* oldParent = g->parent_;
   g->parent_ = np;
+  if (watchedBelow_ != 0) {
+    for (GameObject* a = oldParent; a; a = a->parent_) a->transform_->watchedBelow_ -= watchedBelow_;
+    for (GameObject* a = np; a; a = a->parent_) a->transform_->watchedBelow_ += watchedBelow_;
+  }
   if (np) {
     g->scene_ = nullptr;
     np->children_.push_back(std::move(owned));
@@ -115,8 +151,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ps = np ? newParent->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
-    ++localStamp_;
   }
+  Touch();  // a new parent moves it in the world even where the local placement stays
+  World::Get().DrawOrderChanged(g);
   if (World::Get().buildDepth == 0) {
     Scene* s = g->scene();
     bool parentActive = np ? np->activeInHierarchy() : (s && s->isLoaded());
@@ -179,6 +216,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move(v[static_cast<size_t>(cur)]);
   v.erase(v.begin() + cur);
   v.insert(v.begin() + index, std::move(owned));
+  World::Get().DrawOrderChanged(g);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

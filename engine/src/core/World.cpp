@@ -1,6 +1,10 @@
 #include "World.h"
 
+#include <algorithm>
+
 #include "Hooks.h"
+#include "engine/Camera.h"
+#include "engine/Renderer.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -40,6 +44,7 @@ void World::Compact() {
 void World::EnableBehaviour(Behaviour* b) {
   if (b->enableCalled_) return;
   b->enableCalled_ = true;
+  JoinDrawList(b);
   b->eligibleFrame_ = Time::frameCount() + 1;
   if (!b->started_) pendingStart.emplace_back(b);
   detail::CallHook(b, "OnEnable", [&] { b->OnEnable(); });
@@ -59,6 +64,7 @@ void World::ActivateBehaviour(Behaviour* b) {
 void World::DeactivateBehaviour(Behaviour* b) {
   if (!b->enableCalled_) return;
   b->enableCalled_ = false;
+  LeaveDrawList(b);
   detail::CallHook(b, "OnDisable", [&] { b->OnDisable(); });
 }
 
@@ -172,6 +178,11 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent, Scen
 void World::Reset() {
   SceneManager::Shutdown();
   FlushPendingDestroys();
+  for (Renderer* r : renderers_) r->drawList_ = 0;
+  for (Camera* c : cameras_) c->drawList_ = 0;
+  renderers_.clear();
+  cameras_.clear();
+  drawOrderStale_ = false;
   behaviours.clear();
   liveBehaviours = 0;
   pendingStart.clear();
@@ -184,6 +195,147 @@ void World::Reset() {
     for (auto& h : left)
       if (GameObject* g = h.Get()) DestroyImmediate(g);
   }
+}
+
+// --- draw lists ---------------------------------------------------------------
+
+namespace {
+enum : uint8_t { kNoList = 0, kRendererList = 1, kCameraList = 2 };
+
+template <typename T>
+void InsertInOrder(std::vector<T*>& list, T* item, bool stale, const auto& before) {
+  // Most join in creation order, which is usually the end of the list.
+  if (stale || list.empty() || before(list.back(), item)) {
+    list.push_back(item);
+    return;
+  }
+  list.insert(std::upper_bound(list.begin(), list.end(), item, before), item);
+}
+
+// By the Behaviour part: a behaviour may leave from its own destructor, when it is no
+// longer a T.
+template <typename T>
+void EraseItem(std::vector<T*>& list, const Behaviour* item) {
+  auto it = std::find_if(list.begin(), list.end(), [item](T* x) { return static_cast<const Behaviour*>(x) == item; });
+  if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+bool World::DrawsBefore(const Component* a, const Component* b) const {
+  const GameObject* ga = a->gameObject_;
+  const GameObject* gb = b->gameObject_;
+  if (ga == gb) {
+    for (auto& c : ga->components_) {
+      if (c.get() == a) return true;
+      if (c.get() == b) return false;
+    }
+    return false;
+  }
+  // Root-first ancestor chains; below the last shared ancestor, the sibling that comes
+  // first holds the one a scene walk finds first.
+  static thread_local std::vector<const GameObject*> ca, cb;
+  ca.clear();
+  cb.clear();
+  for (const GameObject* g = ga; g; g = g->parent_) ca.push_back(g);
+  for (const GameObject* g = gb; g; g = g->parent_) cb.push_back(g);
+  std::reverse(ca.begin(), ca.end());
+  std::reverse(cb.begin(), cb.end());
+  size_t i = 0;
+  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+  if (i == ca.size()) return true;  // a's object is an ancestor of b's: walked first
+  if (i == cb.size()) return false;
+  const GameObject* x = ca[i];
+  const GameObject* y = cb[i];
+  const std::vector<std::unique_ptr<GameObject>>* siblings = nullptr;
+  if (i > 0) {
+    siblings = &ca[i - 1]->children_;
+  } else if (x->scene_ != y->scene_) {
+    for (auto& s : scenes) {
+      if (s.get() == x->scene_) return true;
+      if (s.get() == y->scene_) return false;
+    }
+    return false;
+  } else {
+    if (!x->scene_) return false;
+    siblings = &x->scene_->roots_;
+  }
+  for (auto& o : *siblings) {
+    if (o.get() == x) return true;
+    if (o.get() == y) return false;
+  }
+  return false;
+}
+
+void World::JoinDrawList(Behaviour* b) {
+  if (b->drawList_ != kNoList) return;
+  auto before = [this](const Component* x, const Component* y) { return DrawsBefore(x, y); };
+  if (auto* r = dynamic_cast<Renderer*>(b)) {
+    b->drawList_ = kRendererList;
+    InsertInOrder(renderers_, r, drawOrderStale_, before);
+  } else if (auto* c = dynamic_cast<Camera*>(b)) {
+    b->drawList_ = kCameraList;
+    InsertInOrder(cameras_, c, drawOrderStale_, before);
+  }
+}
+
+void World::LeaveDrawList(Behaviour* b) {
+  if (b->drawList_ == kRendererList) EraseItem(renderers_, b);
+  if (b->drawList_ == kCameraList) EraseItem(cameras_, b);
+  b->drawList_ = kNoList;
+}
+
+bool World::HasDrawListMember(const GameObject* g) const {
+  for (auto& c : g->components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->drawList_ != kNoList) return true;
+  for (auto& ch : g->children_)
+    if (HasDrawListMember(ch.get())) return true;
+  return false;
+}
+
+void World::DrawOrderChanged(GameObject* g) {
+  if (drawOrderStale_ || (renderers_.empty() && cameras_.empty())) return;
+  // Only members inside the moved subtree change places relative to the rest.
+  if (g && HasDrawListMember(g)) drawOrderStale_ = true;
+}
+
+void World::SortDrawLists() {
+  if (!drawOrderStale_) return;
+  drawOrderStale_ = false;
+  std::vector<Renderer*> rs;
+  std::vector<Camera*> cs;
+  rs.reserve(renderers_.size());
+  cs.reserve(cameras_.size());
+  auto walk = [&](auto& self, const GameObject* g) -> void {
+    for (auto& c : g->components_) {
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (!b || b->drawList_ == kNoList) continue;
+      if (b->drawList_ == kRendererList) rs.push_back(static_cast<Renderer*>(b));
+      else cs.push_back(static_cast<Camera*>(b));
+    }
+    for (auto& ch : g->children_) self(self, ch.get());
+  };
+  for (auto& s : scenes)
+    if (s->loaded_)
+      for (auto& root : s->roots_) walk(walk, root.get());
+  // Members the walk did not reach (none should be) keep drawing, last.
+  if (rs.size() != renderers_.size() || cs.size() != cameras_.size()) {
+    for (Renderer* r : renderers_)
+      if (std::find(rs.begin(), rs.end(), r) == rs.end()) rs.push_back(r);
+    for (Camera* c : cameras_)
+      if (std::find(cs.begin(), cs.end(), c) == cs.end()) cs.push_back(c);
+  }
+  renderers_ = std::move(rs);
+  cameras_ = std::move(cs);
+}
+
+const std::vector<Renderer*>& World::EnabledRenderers() {
+  SortDrawLists();
+  return renderers_;
+}
+
+const std::vector<Camera*>& World::EnabledCameras() {
+  SortDrawLists();
+  return cameras_;
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class Renderer;
+class Camera;
+
 class World {
  public:
   static World& Get();
@@ -45,6 +48,16 @@ class World {
   void RunStarts();
   void BroadcastApplication(int kind, bool flag);  // 0 pause, 1 focus, 2 quit
 
+  // Enabled renderers and cameras on active objects, in the order a walk of the loaded
+  // scenes finds them (scene, hierarchy, component order), which is their draw order.
+  // They join as they enable and leave as they disable, so no frame walks the scene.
+  const std::vector<Renderer*>& EnabledRenderers();
+  const std::vector<Camera*>& EnabledCameras();
+  // The hierarchy under g was reordered (reparented, moved among siblings or scenes).
+  void DrawOrderChanged(GameObject* g);
+  void JoinDrawList(Behaviour* b);
+  void LeaveDrawList(Behaviour* b);
+
   Scene* DefaultScene();
   // A scene that is never loaded: templates are checked there.
   Scene* ScratchScene();
@@ -52,6 +65,14 @@ class World {
   GameObject* CreateObject(const std::string& name, Transform* parent, Scene* scene);
   Scene* scratch = nullptr;
   void Reset();
+
+ private:
+  bool DrawsBefore(const Component* a, const Component* b) const;
+  bool HasDrawListMember(const GameObject* g) const;
+  void SortDrawLists();
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  bool drawOrderStale_ = false;
 };
 
 template <typename F>

@@ -1,5 +1,7 @@
 #include "engine/fx/FxComponents.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Template.h"
 #include "engine/fx/Animation.h"
 #include "engine/fx/ParticleSystem.h"

@@ -66,7 +66,8 @@ namespace engine::gfx {
   X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)         \
   X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer) \
   X(PFNGLREADPIXELSPROC, ReadPixels)                           \
-  X(PFNGLFINISHPROC, Finish)
+  X(PFNGLFINISHPROC, Finish)                                   \
+  X(PFNGLFLUSHPROC, Flush)
 
 struct GLFunctions {
 #define RR_GL_DECLARE(type, name) type name = nullptr;

@@ -332,6 +332,10 @@ void GLRenderDevice::OnEndFrame() {
   gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl.DepthMask(GL_TRUE);
   gl.Disable(GL_SCISSOR_TEST);
+  // Hand the frame to the driver. Offscreen nothing is ever presented, and a software
+  // driver otherwise keeps every frame's commands and orphaned vertex buffers queued
+  // until something reads pixels: memory grew by megabytes a second while drawing.
+  gl.Flush();
 }
 
 void GLRenderDevice::DrawCamera(const RenderCamera& camera, const DrawList& list) {

@@ -1,13 +1,21 @@
 #include "engine/gfx/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "InstanceIds.h"
 #include "engine/Log.h"
 
 namespace engine::gfx {
 
-Mesh::Mesh() : id_(NextInstanceId()) {}
+namespace {
+std::atomic<int64_t> liveMeshes{0};
+}  // namespace
+
+int64_t Mesh::LiveCount() { return liveMeshes.load(); }
+Mesh::~Mesh() { --liveMeshes; }
+
+Mesh::Mesh() : id_(NextInstanceId()) { ++liveMeshes; }
 
 Mesh::Mesh(const Mesh& other)
     : id_(NextInstanceId()),
@@ -17,7 +25,9 @@ Mesh::Mesh(const Mesh& other)
       colors_(other.colors_),
       triangles_(other.triangles_),
       bounds_(other.bounds_),
-      dynamic_(other.dynamic_) {}
+      dynamic_(other.dynamic_) {
+  ++liveMeshes;
+}
 
 Mesh& Mesh::operator=(const Mesh& other) {
   if (this == &other) return *this;

@@ -18,13 +18,22 @@ int64_t NextInstanceId() {
   return next.fetch_sub(1);
 }
 
+namespace {
+std::atomic<int64_t> liveTextures{0};
+}  // namespace
+
+int64_t Texture::LiveCount() { return liveTextures.load(); }
+Texture::~Texture() { --liveTextures; }
+
 Texture::Texture(int width, int height, TextureFormat format)
     : width_(width),
       height_(height),
       format_(format),
       id_(NextInstanceId()),
       pixels_(static_cast<size_t>(width) * height,
-              format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0)) {}
+              format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0)) {
+  ++liveTextures;
+}
 
 bool Texture::ValidSize(int width, int height) {
   return width >= 1 && height >= 1 && width <= kMaxSize && height <= kMaxSize;

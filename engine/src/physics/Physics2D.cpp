@@ -179,4 +179,12 @@ void Physics2D::SyncTransforms() {
   detail::PhysicsWorld::Get().SyncTransforms();
 }
 
+Physics2D::StepStats Physics2D::stepStats() {
+  return detail::PhysicsWorld::Get().stepStats;
+}
+
+void Physics2D::ResetStepStats() {
+  detail::PhysicsWorld::Get().stepStats = {};
+}
+
 }  // namespace engine

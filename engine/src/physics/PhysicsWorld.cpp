@@ -1,6 +1,7 @@
 #include "PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "ShapeBuilder.h"
@@ -55,7 +56,8 @@ int ClampLayer(int layer) {
 }
 
 // Box2D leaves resting bodies asleep when what they rest on moves, goes or appears
-// under them; they must notice, so wake every dynamic body touching or near body.
+// under them; they must notice, so PhysicsWorld::WakeAround wakes every dynamic body
+// touching or near a body.
 class Waker : public b2QueryCallback {
  public:
   explicit Waker(b2Body* self) : self_(self) {}
@@ -69,12 +71,18 @@ class Waker : public b2QueryCallback {
   b2Body* self_;
 };
 
-void WakeAround(b2World& world, b2Body* body) {
-  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-  Waker waker(body);
-  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world.QueryAABB(&waker, f->GetAABB(i));
+// Whether a fixture box of a overlaps one of b: what the broad-phase tree compares.
+bool BoxesOverlap(b2Body* a, b2Body* b) {
+  for (b2Fixture* fa = a->GetFixtureList(); fa; fa = fa->GetNext())
+    for (int32 i = 0; i < fa->GetShape()->GetChildCount(); ++i)
+      for (b2Fixture* fb = b->GetFixtureList(); fb; fb = fb->GetNext())
+        for (int32 j = 0; j < fb->GetShape()->GetChildCount(); ++j)
+          if (b2TestOverlap(fa->GetAABB(i), fb->GetAABB(j))) return true;
+  return false;
 }
+
+// Up to this many rigid bodies, testing their boxes beats querying the tree.
+constexpr size_t kFewRigidbodies = 16;
 
 }  // namespace
 
@@ -152,14 +160,14 @@ BodyState* PhysicsWorld::MakeImplicitBody(ColliderState& s) {
   def.position = {b->transformPos.x, b->transformPos.y};
   def.angle = b->transformAngle;
   b->body = world_->CreateBody(&def);
-  bodies_.push_back(b.get());
+  AddBody(b.get());
   s.implicitBody = std::move(b);
   return s.implicitBody.get();
 }
 
 void PhysicsWorld::DropImplicitBody(ColliderState& s) {
   if (!s.implicitBody) return;
-  EraseOne(bodies_, s.implicitBody.get());
+  RemoveBody(s.implicitBody.get());
   world_->DestroyBody(s.implicitBody->body);
   s.implicitBody.reset();
 }
@@ -172,7 +180,7 @@ void PhysicsWorld::Attach(ColliderState& s, BodyState* body) {
 void PhysicsWorld::DestroyFixtures(ColliderState& s) {
   // Box2D ends the touching contacts here; the queue takes the exits.
   if (s.body && s.body->body && !s.fixtures.empty()) {
-    WakeAround(*world_, s.body->body);
+    WakeAround(s.body->body);
     for (b2Fixture* f : s.fixtures) s.body->body->DestroyFixture(f);
   }
   s.fixtures.clear();
@@ -203,7 +211,7 @@ void PhysicsWorld::BuildFixtures(ColliderState& s, bool force) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
   for (const ColliderShape2D& shape : shapes) CreateFixtures(b.body, shape, def, s.fixtures);
   s.built = std::move(shapes);
-  WakeAround(*world_, b.body);
+  WakeAround(b.body);
   if (b.rigidbody) UpdateMass(b);
 }
 
@@ -214,10 +222,12 @@ void PhysicsWorld::EnableCollider(Collider2D& c) {
     st = new ColliderState;
     st->collider = &c;
     st->id = c.GetInstanceID();
+    st->order = nextOrder_++;
     colliders_.push_back(st);
   }
   if (st->enabled) return;
   st->enabled = true;
+  Watch(*st);
   st->sequence = nextSequence_++;
   st->layer = c.gameObject()->layer();
   st->dirty = true;
@@ -230,6 +240,7 @@ void PhysicsWorld::DisableCollider(Collider2D& c) {
   ColliderState* st = PhysicsAccess::State(c);
   if (!st || !st->enabled) return;
   st->enabled = false;
+  Unwatch(*st);
   if (BodyState* b = st->body) {
     DestroyFixtures(*st);
     EraseOne(b->colliders, st);
@@ -253,13 +264,71 @@ void PhysicsWorld::ReleaseCollider(Collider2D& c) {
   }
   DropImplicitBody(*st);
   contacts_.FlushFor(st->id, false);
+  Unwatch(*st);
+  std::erase(reshaped_, st);
   EraseOne(colliders_, st);
   delete st;
   st = nullptr;
 }
 
 void PhysicsWorld::MarkDirty(Collider2D& c) {
-  if (ColliderState* st = PhysicsAccess::State(c); st && st->enabled) st->dirty = true;
+  if (ColliderState* st = PhysicsAccess::State(c); st && st->enabled) {
+    st->dirty = true;
+    reshaped_.push_back(st);
+  }
+}
+
+void PhysicsWorld::AddBody(BodyState* b) {
+  b->order = nextOrder_++;
+  bodies_.push_back(b);
+  if (b->rigidbody) rigidbodies_.push_back(b);
+  watched_[b->owner].bodies.push_back(b);
+  b->owner->transform()->AddWatched(1);
+}
+
+void PhysicsWorld::RemoveBody(BodyState* b) {
+  EraseOne(bodies_, b);
+  if (b->rigidbody) EraseOne(rigidbodies_, b);
+  if (auto it = watched_.find(b->owner); it != watched_.end() && std::find(it->second.bodies.begin(), it->second.bodies.end(), b) != it->second.bodies.end()) {
+    EraseOne(it->second.bodies, b);
+    if (it->second.bodies.empty() && it->second.colliders.empty()) watched_.erase(it);
+    b->owner->transform()->AddWatched(-1);
+  }
+}
+
+void PhysicsWorld::Watch(ColliderState& s) {
+  if (s.watchedOn) return;
+  s.watchedOn = s.collider->gameObject();
+  watched_[s.watchedOn].colliders.push_back(&s);
+  s.watchedOn->transform()->AddWatched(1);
+}
+
+void PhysicsWorld::Unwatch(ColliderState& s) {
+  if (!s.watchedOn) return;
+  if (auto it = watched_.find(s.watchedOn); it != watched_.end()) {
+    EraseOne(it->second.colliders, &s);
+    if (it->second.bodies.empty() && it->second.colliders.empty()) watched_.erase(it);
+  }
+  s.watchedOn->transform()->AddWatched(-1);
+  s.watchedOn = nullptr;
+}
+
+void PhysicsWorld::WakeAround(b2Body* body) {
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+  // Only dynamic bodies wake, and only rigid bodies are dynamic: while they are few,
+  // testing their boxes wakes the same bodies as the tree query for a fraction of it.
+  if (rigidbodies_.size() <= kFewRigidbodies) {
+    for (BodyState* r : rigidbodies_) {
+      b2Body* other = r->body;
+      if (other && other != body && other->GetType() == b2_dynamicBody && other->IsEnabled() &&
+          BoxesOverlap(body, other))
+        other->SetAwake(true);
+    }
+    return;
+  }
+  Waker waker(body);
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&waker, f->GetAABB(i));
 }
 
 void PhysicsWorld::UpdateMass(BodyState& b) {
@@ -287,7 +356,7 @@ void PhysicsWorld::ApplyBodySettings(BodyState& s) {
   b2BodyType type = B2Type(rb.bodyType());
   // Leaving dynamic ends the contacts at once, outside the step: the queue takes the exits.
   if (s.body->GetType() != type) {
-    WakeAround(*world_, s.body);
+    WakeAround(s.body);
     s.body->SetType(type);
   }
   s.body->SetGravityScale(rb.gravityScale());
@@ -318,7 +387,7 @@ void PhysicsWorld::EnableBody(Rigidbody2D& r) {
   def.linearVelocity = {v.x, v.y};
   def.angularVelocity = PhysicsAccess::PendingAngularVelocity(r) * kPi / 180;
   st->body = world_->CreateBody(&def);
-  bodies_.push_back(st);
+  AddBody(st);
   // Take over the enabled colliders below that have no nearer body.
   for (Collider2D* c : r.gameObject()->GetComponentsInChildren<Collider2D>(false)) {
     ColliderState* cs = PhysicsAccess::State(*c);
@@ -346,7 +415,7 @@ void PhysicsWorld::DisableBody(Rigidbody2D& r) {
     cs->body = nullptr;
   }
   st->colliders.clear();
-  EraseOne(bodies_, st);
+  RemoveBody(st);
   world_->DestroyBody(st->body);
   st->body = nullptr;
   st->hasMoveTarget = false;
@@ -367,7 +436,7 @@ void PhysicsWorld::ReleaseBody(Rigidbody2D& r) {
       DestroyFixtures(*cs);
       cs->body = nullptr;
     }
-    EraseOne(bodies_, st);
+    RemoveBody(st);
     world_->DestroyBody(st->body);
   }
   delete st;
@@ -382,9 +451,9 @@ void PhysicsWorld::PushTransform(BodyState& b) {
   b.transformPos = p;
   b.transformAngle = angle;
   b.bodyAngle = angle;
-  WakeAround(*world_, b.body);
+  WakeAround(b.body);
   b.body->SetTransform({p.x, p.y}, angle);
-  WakeAround(*world_, b.body);
+  WakeAround(b.body);
 }
 
 void PhysicsWorld::PullTransform(BodyState& b) {
@@ -401,11 +470,47 @@ void PhysicsWorld::PullTransform(BodyState& b) {
   PoseOf(*t, b.transformPos, b.transformAngle);
 }
 
+void PhysicsWorld::TakeUp(const Transform* t) {
+  if (t->watchedBelow() == 0) return;
+  if (t->watchedHere() > 0)
+    if (auto it = watched_.find(t->gameObject()); it != watched_.end()) {
+      for (BodyState* b : it->second.bodies)
+        if (b->syncMark != syncMark_) {
+          b->syncMark = syncMark_;
+          syncBodies_.push_back(b);
+        }
+      for (ColliderState* c : it->second.colliders)
+        if (c->syncMark != syncMark_) {
+          c->syncMark = syncMark_;
+          syncColliders_.push_back(c);
+        }
+    }
+  for (int i = 0, n = t->childCount(); i < n; ++i) TakeUp(t->GetChild(i));
+}
+
 void PhysicsWorld::SyncTransforms() {
   if (world_->IsLocked()) return;
-  for (BodyState* b : bodies_) PushTransform(*b);
-  std::vector<ColliderState*> all = colliders_;
-  for (ColliderState* s : all) {
+  // Only what moved (or whose shape or layer changed) since the last sync: a level's
+  // hundreds of resting colliders cost nothing here.
+  Transform::TakeMoved(moved_);
+  if (moved_.empty() && reshaped_.empty()) return;
+  ++syncMark_;
+  syncBodies_.clear();
+  syncColliders_.clear();
+  if (!watched_.empty())
+    for (Transform* t : moved_) TakeUp(t);
+  for (ColliderState* c : reshaped_)
+    if (c->syncMark != syncMark_) {
+      c->syncMark = syncMark_;
+      syncColliders_.push_back(c);
+    }
+  reshaped_.clear();
+  // In creation order, as a sync of everything would take them.
+  auto byOrder = [](const auto* a, const auto* b) { return a->order < b->order; };
+  std::sort(syncBodies_.begin(), syncBodies_.end(), byOrder);
+  std::sort(syncColliders_.begin(), syncColliders_.end(), byOrder);
+  for (BodyState* b : syncBodies_) PushTransform(*b);
+  for (ColliderState* s : syncColliders_) {
     if (!s->enabled || !s->body) continue;
     int layer = s->collider->gameObject()->layer();
     if (layer != s->layer) {
@@ -423,9 +528,11 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0) || world_->IsLocked()) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   SyncTransforms();
-  for (BodyState* b : bodies_) {
-    if (!b->rigidbody || !b->body->IsEnabled()) continue;
+  for (BodyState* b : rigidbodies_) {
+    if (!b->body->IsEnabled()) continue;
     b2Body* body = b->body;
     b->frozenPos = body->GetPosition();
     if (b->hasMoveTarget) {
@@ -446,10 +553,12 @@ void PhysicsWorld::Step(float dt) {
     if (HasConstraint(k, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
     if (v != body->GetLinearVelocity()) body->SetLinearVelocity(v);
   }
+  const Clock::time_point box2dStart = Clock::now();
   world_->Step(dt, 8, 3);
+  const Clock::time_point box2dEnd = Clock::now();
   ++stepIndex_;
-  for (BodyState* b : bodies_) {
-    if (!b->rigidbody || !b->body->IsEnabled()) continue;
+  for (BodyState* b : rigidbodies_) {
+    if (!b->body->IsEnabled()) continue;
     b2Body* body = b->body;
     if (b->hasMoveTarget) {
       body->SetLinearVelocity(b->savedVelocity);
@@ -468,6 +577,11 @@ void PhysicsWorld::Step(float dt) {
     PullTransform(*b);
   }
   contacts_.CollectStays(*world_, stepIndex_);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  ++stepStats.steps;
+  stepStats.seconds += seconds;
+  stepStats.box2dSeconds += std::chrono::duration<double>(box2dEnd - box2dStart).count();
+  stepStats.worstSeconds = std::max(stepStats.worstSeconds, seconds);
 }
 
 }  // namespace engine::detail

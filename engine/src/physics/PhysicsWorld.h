@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ContactQueue.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -48,6 +50,8 @@ struct BodyState {
   b2Vec2 moveTarget{0, 0};
   b2Vec2 savedVelocity{0, 0};
   b2Vec2 frozenPos{0, 0};
+  uint64_t order = 0;     // creation order, the order the sync handles bodies in
+  uint64_t syncMark = 0;  // the last sync that took it up
 };
 
 struct ColliderState {
@@ -62,6 +66,9 @@ struct ColliderState {
   Affine2 toBody;
   bool dirty = true;
   int layer = 0;
+  uint64_t order = 0;
+  uint64_t syncMark = 0;
+  const GameObject* watchedOn = nullptr;  // the object whose moves it is found by
 };
 
 class PhysicsWorld {
@@ -89,6 +96,7 @@ class PhysicsWorld {
   bool ShouldCollide(const ColliderState& a, const ColliderState& b) const;
   uint32_t ignoreMask[32] = {};
   bool queriesHitTriggers = true;
+  Physics2D::StepStats stepStats;
 
  private:
   PhysicsWorld();
@@ -101,14 +109,34 @@ class PhysicsWorld {
   void UpdateMass(BodyState& b);
   void PushTransform(BodyState& b);
   void PullTransform(BodyState& b);
+  void WakeAround(b2Body* body);
+
+  // Bodies and enabled colliders by the object whose transform drives them, so a sync
+  // finds what moved from the moved transforms alone.
+  struct Watched {
+    std::vector<BodyState*> bodies;
+    std::vector<ColliderState*> colliders;
+  };
+  void AddBody(BodyState* b);
+  void RemoveBody(BodyState* b);
+  void Watch(ColliderState& s);
+  void Unwatch(ColliderState& s);
+  void TakeUp(const Transform* t);
 
   std::unique_ptr<b2World> world_;
   ContactQueue contacts_;
   std::vector<ColliderState*> colliders_;
   std::vector<BodyState*> bodies_;
+  std::vector<BodyState*> rigidbodies_;  // the bodies of Rigidbody2D components
+  std::unordered_map<const GameObject*, Watched> watched_;
+  std::vector<ColliderState*> reshaped_;  // marked dirty since the last sync
+  std::vector<Transform*> moved_;
+  std::vector<BodyState*> syncBodies_;
+  std::vector<ColliderState*> syncColliders_;
+  uint64_t syncMark_ = 0;
+  uint64_t nextOrder_ = 1;
   int64_t stepIndex_ = 0;
   uint64_t nextSequence_ = 1;
-  bool stepping_ = false;
 };
 
 // World pose of a transform for Box2D: position and the angle of its x axis.

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "SpriteFieldReaders.h"
 #include "engine/Application.h"
@@ -28,6 +27,8 @@ bool gDrawing = true;
 class RendererVisibility {
  public:
   static void Set(Renderer& r, bool visible) { r.visible_ = visible; }
+  static uint64_t& SeenBefore(Renderer& r) { return r.seenBefore_; }
+  static uint64_t& SeenNow(Renderer& r) { return r.seenNow_; }
 };
 
 namespace {
@@ -38,6 +39,7 @@ struct RenderState {
   std::unique_ptr<gfx::RenderDevice> device;
   bool deviceOnWindow = false;
   std::vector<Handle<Renderer>> visible;
+  uint64_t pass = 0;
   std::vector<std::string> pendingShots;
 };
 RenderState& S() {
@@ -157,29 +159,28 @@ void RenderSystem::UpdateVisibility() {
   std::vector<std::pair<Camera*, Bounds>> views;
   for (Camera* c : cams) views.emplace_back(c, ViewBox(*c));
 
+  // Pass stamps on the renderers instead of sets of ids: a level shows thousands of
+  // renderers at once.
+  const uint64_t pass = ++s.pass;
+  std::vector<Handle<Renderer>> before = std::move(s.visible);
+  for (auto& h : before)
+    if (Renderer* r = h.Get()) RendererVisibility::SeenBefore(*r) = pass;
   std::vector<Handle<Renderer>> now;
-  for (Renderer* r : FindObjectsOfType<Renderer>()) {
-    if (!r->enabled()) continue;
+  for (Renderer* r : Renderer::enabledRenderers()) {
     Bounds b = r->bounds();
     int layer = r->gameObject()->layer();
     for (auto& [c, view] : views)
       if (InMask(*c, layer) && view.Intersects(b)) {
         now.emplace_back(r);
+        RendererVisibility::SeenNow(*r) = pass;
         break;
       }
   }
-  // Ids, not a list search: a level shows thousands of renderers at once.
-  std::unordered_set<int64_t> wasVisible, isVisibleNow;
-  for (auto& h : s.visible)
-    if (Renderer* r = h.Get()) wasVisible.insert(r->GetInstanceID());
-  for (auto& h : now) isVisibleNow.insert(h.Get()->GetInstanceID());
-  std::vector<Handle<Renderer>> before = std::move(s.visible);
   s.visible = now;
   for (auto& h : before)
-    if (Renderer* r = h.Get(); r && r->IsAlive() && !isVisibleNow.count(r->GetInstanceID()))
-      Notify(*r, false);
+    if (Renderer* r = h.Get(); r && r->IsAlive() && RendererVisibility::SeenNow(*r) != pass) Notify(*r, false);
   for (auto& h : now)
-    if (Renderer* r = h.Get(); r && r->IsAlive() && !wasVisible.count(r->GetInstanceID())) Notify(*r, true);
+    if (Renderer* r = h.Get(); r && r->IsAlive() && RendererVisibility::SeenBefore(*r) != pass) Notify(*r, true);
 }
 
 void RenderSystem::SetDrawing(bool on) { gDrawing = on; }
@@ -190,7 +191,8 @@ void RenderSystem::RenderFrame() {
   gfx::RenderDevice& dev = device();
   if (s.offscreen) s.offscreen->MakeCurrent();
   dev.BeginFrame(Screen::width(), Screen::height());
-  std::vector<Renderer*> renderers = FindObjectsOfType<Renderer>();
+  // A copy: a renderer's Draw must not change the list being walked.
+  std::vector<Renderer*> renderers = Renderer::enabledRenderers();
   for (Camera* cam : CamerasInDrawOrder()) {
     dev.SetCamera(ToRenderCamera(*cam));
     for (Renderer* r : renderers) {

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCollection.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/File.h"
 #include "engine/Log.h"

@@ -1,5 +1,7 @@
 #include "SpriteFieldReaders.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"

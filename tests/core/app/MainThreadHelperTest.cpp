@@ -29,7 +29,6 @@ TEST_F(MainThreadHelperTest, ActionsFromSeveralThreadsRunInArrivalOrderInOneFram
   std::vector<std::thread> workers;
   std::atomic<int> next{0};
   std::vector<int> order;
-  std::mutex m;
   // Each worker enqueues in turn, so the arrival order is known.
   for (int t = 0; t < 4; ++t)
     workers.emplace_back([&, t] {

@@ -2,6 +2,7 @@
 // release, automatic and timed release, flipping, resets and tweens that die with a release.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/FxManager.h"

@@ -1,10 +1,6 @@
 #include "core/TimeManager.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,61 +12,15 @@
 #include "core/Clock.h"
 #include "core/MainThreadHelper.h"
 #include "engine/Platform.h"
+#include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 
 namespace {
 
+using testing_support::LoopbackServer;
+
 using Tarnwick::Clock::kTicksPerSecond;
 
-// A one-shot HTTP server on the loopback address that answers with a canned response
-// (or, with an empty response, never answers).
-class OneShotServer {
- public:
-  explicit OneShotServer(std::string response) : response_(std::move(response)) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(fd_, 4);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] {
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      accepted_ = true;
-      char buf[4096];
-      (void)::recv(c, buf, sizeof buf, 0);
-      if (!response_.empty()) (void)::send(c, response_.data(), response_.size(), 0);
-      while (!stop_ && response_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      ::close(c);
-    });
-  }
-  ~OneShotServer() {
-    stop_ = true;
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
-    thread_.join();
-  }
-  std::string url(const char* scheme = "http") const {
-    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + "/";
-  }
-  // Waits until the client has connected, so a request is surely under way.
-  bool WaitAccepted() const {
-    for (int i = 0; i < 500 && !accepted_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return accepted_;
-  }
-
- private:
-  std::string response_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> accepted_{false};
-  std::thread thread_;
-};
 
 std::string Reply(const std::string& headers) {
   return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: 0\r\nConnection: close\r\n\r\n";
@@ -106,7 +56,7 @@ class TimeManagerTest : public ::testing::Test {
 };
 
 TEST_F(TimeManagerTest, NetworkTimeIsStoredInLocalTimeAndFollowsUptimeNotTheDeviceClock) {
-  OneShotServer server(Reply("Date: Sun, 06 Nov 1994 08:00:00 GMT\r\n"));
+  LoopbackServer server(Reply("Date: Sun, 06 Nov 1994 08:00:00 GMT\r\n"));
   TimeManager::SetUrl(server.url());
   TimeManager::CheckDateTimeDistinction();
   WaitForOutcome();
@@ -143,7 +93,7 @@ void PrintTo(const BadReply& c, std::ostream* os) {
 class TimeManagerFailures : public TimeManagerTest, public ::testing::WithParamInterface<BadReply> {};
 
 TEST_P(TimeManagerFailures, RaiseLoadTimeFailureExactlyOnce) {
-  OneShotServer server(GetParam().response);
+  LoopbackServer server(GetParam().response);
   TimeManager::SetUrl(server.url());
   TimeManager::CheckDateTimeDistinction();
   WaitForOutcome();
@@ -164,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeManagerTest, NoAnswerWithinTheTimeOutFails) {
-  OneShotServer server("");
+  LoopbackServer server("");
   TimeManager::SetUrl(server.url());
   TimeManager::CheckDateTimeDistinction();
   WaitForOutcome();
@@ -172,7 +122,7 @@ TEST_F(TimeManagerTest, NoAnswerWithinTheTimeOutFails) {
 }
 
 TEST_F(TimeManagerTest, ASecondCheckDuringARequestStartsNothing) {
-  OneShotServer server("");
+  LoopbackServer server("");
   TimeManager::SetUrl(server.url());
   TimeManager::CheckDateTimeDistinction();
   EXPECT_TRUE(TimeManager::IsCheckInProgress());
@@ -194,7 +144,7 @@ double SecondsSince(std::chrono::steady_clock::time_point t0) {
 }
 
 TEST_F(TimeManagerTest, ShutdownCancelsARequestUnderWayWithoutWaitingForTheTimeOut) {
-  OneShotServer server("");  // accepts and never answers
+  LoopbackServer server("");  // accepts and never answers
   TimeManager::SetUrl(server.url());
   TimeManager::CheckDateTimeDistinction();
   ASSERT_TRUE(server.WaitAccepted());
@@ -221,7 +171,7 @@ TEST_P(TimeManagerQuit, ExitDuringARequestIsPromptAndClean) {
   auto t0 = std::chrono::steady_clock::now();
   EXPECT_EXIT(
       {
-        OneShotServer server("");
+        LoopbackServer server("");
         TimeManager::SetUrl(server.url(GetParam()));
         TimeManager::CheckDateTimeDistinction();
         if (!server.WaitAccepted()) std::_Exit(3);
@@ -310,7 +260,7 @@ namespace {
 class TimeManagerForms : public TimeManagerTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TimeManagerForms, EveryHttpDateFormGivesTheSameLocalTime) {
-  OneShotServer server(Reply(std::string("Date: ") + GetParam() + "\r\n"));
+  LoopbackServer server(Reply(std::string("Date: ") + GetParam() + "\r\n"));
   TimeManager::SetUrl(server.url());
   TimeManager::CheckDateTimeDistinction();
   WaitForOutcome();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ using engine::audio::AudioClipPtr;
 
 AudioClipPtr Decode(const std::vector<uint8_t>& bytes, const std::string& name = "test") {
   return AudioClip::FromMemory(bytes.data(), bytes.size(), name);
+}
+
+std::vector<uint8_t> ReadData(const std::string& name) {
+  std::ifstream in(std::string(RR_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -206,6 +212,60 @@ TEST(AudioClip, TruncatedOggIsRefused) {
   testing_support::LogCapture log;
   EXPECT_EQ(Decode(bytes, "cut.ogg"), nullptr);
   EXPECT_TRUE(log.Has("[AudioClip] Could not load \"cut.ogg\""));
+}
+
+// Files a fuzzer made from valid ones, which crashed an earlier decoder: a double free
+// from one byte changed in the setup header, and wild reads from damaged headers.
+TEST(AudioClip, DamagedOggFilesAreRefusedWithoutCrashing) {
+  for (const char* name : {"damaged_one_byte.ogg", "damaged_header_a.ogg", "damaged_header_b.ogg"}) {
+    const std::vector<uint8_t> bytes = ReadData(name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    testing_support::LogCapture log;
+    EXPECT_EQ(Decode(bytes, name), nullptr) << name;
+    EXPECT_EQ(log.Errors(), 1) << name;
+    EXPECT_TRUE(log.Has("not a Vorbis stream")) << name;
+  }
+}
+
+std::vector<size_t> PageStarts(const std::vector<uint8_t>& bytes) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i + 4 <= bytes.size(); ++i) {
+    if (bytes[i] == 'O' && bytes[i + 1] == 'g' && bytes[i + 2] == 'g' && bytes[i + 3] == 'S') starts.push_back(i);
+  }
+  return starts;
+}
+
+// A page whose checksum fails is dropped by the decoder; the music would play on with
+// a gap and every later beat early, so the clip is refused instead.
+TEST(AudioClip, OggWithADamagedAudioPageIsRefused) {
+  std::vector<uint8_t> bytes = EncodeOgg(Sine(88200, 2, 44100), 2, 44100);
+  const std::vector<size_t> pages = PageStarts(bytes);
+  ASSERT_GE(pages.size(), 4u) << "headers, then at least two pages of audio";
+  const size_t n = pages.size();
+  bytes[(pages[n - 2] + pages[n - 1]) / 2] ^= 0x5A;  // an audio page with one after it
+  testing_support::LogCapture log;
+  EXPECT_EQ(Decode(bytes, "hole.ogg"), nullptr);
+  EXPECT_TRUE(log.Has("damaged stream")) << "the reason names the damage";
+}
+
+// Ogg allows streams chained back to back; a clip is one stream, and a second one
+// (maybe with another layout: a mono link after a stereo one has no second channel to
+// read) is refused, not dropped or half played.
+TEST(AudioClip, ChainedOggIsRefused) {
+  struct Case {
+    const char* what;
+    int channels;
+    int frequency;
+  };
+  const std::vector<uint8_t> first = EncodeOgg(Sine(3000, 2, 44100), 2, 44100, 1);
+  for (const Case c : {Case{"same layout", 2, 44100}, Case{"mono link", 1, 44100}, Case{"other rate", 2, 22050}}) {
+    std::vector<uint8_t> chained = first;
+    const std::vector<uint8_t> second = EncodeOgg(Sine(2000, c.channels, c.frequency), c.channels, c.frequency, 2);
+    chained.insert(chained.end(), second.begin(), second.end());
+    testing_support::LogCapture log;
+    EXPECT_EQ(Decode(chained, c.what), nullptr) << c.what;
+    EXPECT_TRUE(log.Has("chained stream")) << c.what;
+  }
 }
 
 TEST(AudioClip, LoadsFilesByContentNotName) {

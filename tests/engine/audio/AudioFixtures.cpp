@@ -93,7 +93,8 @@ std::vector<uint8_t> FloatBytes(const std::vector<float>& samples) {
   return out;
 }
 
-std::vector<uint8_t> EncodeOgg(const std::vector<float>& interleaved, int channels, int frequency) {
+std::vector<uint8_t> EncodeOgg(const std::vector<float>& interleaved, int channels, int frequency,
+                               int serial) {
   std::vector<uint8_t> out;
   vorbis_info vi;
   vorbis_info_init(&vi);
@@ -105,7 +106,7 @@ std::vector<uint8_t> EncodeOgg(const std::vector<float>& interleaved, int channe
   vorbis_block vb;
   vorbis_block_init(&vd, &vb);
   ogg_stream_state os;
-  ogg_stream_init(&os, 1);
+  ogg_stream_init(&os, serial);
 
   auto writePage = [&out](const ogg_page& page) {
     out.insert(out.end(), page.header, page.header + page.header_len);

@@ -31,8 +31,10 @@ std::vector<uint8_t> MakeWav(const WavHeader& header, const std::vector<uint8_t>
 std::vector<uint8_t> Pcm16Bytes(const std::vector<int16_t>& samples);
 std::vector<uint8_t> FloatBytes(const std::vector<float>& samples);
 
-// Ogg Vorbis of interleaved float samples.
-std::vector<uint8_t> EncodeOgg(const std::vector<float>& interleaved, int channels, int frequency);
+// Ogg Vorbis of interleaved float samples; serial names the logical stream, so two
+// encodings with different serials can be chained into one file.
+std::vector<uint8_t> EncodeOgg(const std::vector<float>& interleaved, int channels, int frequency,
+                               int serial = 1);
 
 // A tap that copies what it is given into storage reserved up front (it runs where
 // allocation is not allowed).

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -265,6 +266,62 @@ TEST_F(GLRender, ResourcesMayGoAwayBetweenFramesAndReadsOutsideFail) {
   std::vector<Color32> out;
   EXPECT_FALSE(device->ReadPixels(nullptr, {60, 0, 8, 8}, out));
   EXPECT_TRUE(out.empty());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+long ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * 4096 / (1024 * 1024);
+}
+
+// Offscreen nothing is presented; a software driver then kept every frame's commands
+// and vertex buffers queued until pixels were read: a drawn level grew by megabytes a
+// second. A level-sized frame: a screen of 960x540, two cameras, 450 textured draws.
+TEST(GLRenderFrames, NobodyReadsThemAndTheyDoNotPileUpInTheDriver) {
+#ifdef RR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's quarantine of freed memory makes the resident size meaningless";
+#endif
+  constexpr int kWidth = 960, kHeight = 540;
+  std::unique_ptr<OffscreenGLContext> context;
+  std::unique_ptr<GLRenderDevice> device;
+  ASSERT_TRUE(testing_support::OpenOffscreenGL(kWidth, kHeight, context, device));
+  auto texture = Texture::Create(64, 64);
+  auto material = Material::Create(Shader::kUnlit);
+  material->mainTexture = texture;
+  std::vector<engine::gfx::Mesh> quads;
+  for (int i = 0; i < 450; ++i) {
+    float x = -1 + 2.0f * static_cast<float>(i % 30) / 30, y = -1 + 2.0f * static_cast<float>(i / 30) / 15;
+    quads.push_back(Quad(x, y, x + 0.1f, y + 0.15f, static_cast<float>(i % 7)));
+  }
+  RenderCamera back, front;
+  back.orthographicSize = front.orthographicSize = 1;
+  back.position = front.position = {0, 0, -10};
+  front.clearFlags = ClearFlags::Depth;
+  auto frame = [&] {
+    device->BeginFrame(kWidth, kHeight);
+    device->SetCamera(back);
+    for (size_t i = 0; i < quads.size(); i += 2) device->Submit(quads[i], *material, Matrix4x4::Identity());
+    device->SetCamera(front);
+    for (size_t i = 1; i < quads.size(); i += 2) device->Submit(quads[i], *material, Matrix4x4::Identity());
+    device->EndFrame();
+  };
+  for (int i = 0; i < 100; ++i) frame();
+  const long before = ResidentMegabytes();
+  for (int i = 0; i < 500; ++i) frame();
+  const long after = ResidentMegabytes();
+  EXPECT_LT(after - before, 20) << before << " MB before 500 frames, " << after << " MB after";
+  device.reset();
 }
 
 TEST(GLRenderDeviceCreate, WithoutACurrentContextGivesNullAndAnError) {

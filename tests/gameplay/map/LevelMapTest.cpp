@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/gfx/Texture.h"
@@ -42,7 +43,7 @@ class LevelMapTest : public ::testing::Test {
     LevelMapLinks::Hooks().ShowStars = [this](engine::GameObject* d, int count) { stars[d] = count; };
     LevelMapLinks::Hooks().HideStars = [this](engine::GameObject* d) { stars[d] = -1; };
     LevelMapLinks::Hooks().CurrentCharacter = [this] { return current; };
-    LevelMapLinks::Hooks().IsCharacterAvailable = [this](CharacterType t) { return t != CharacterType::Vampire; };
+    LevelMapLinks::Hooks().IsCharacterAvailable = [](CharacterType t) { return t != CharacterType::Vampire; };
     LevelMapLinks::Hooks().GetCharacter = [](CharacterType t) {
       return engine::GameObject::Create(CharacterTypeName(t));
     };

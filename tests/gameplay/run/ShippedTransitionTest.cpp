@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/OffscreenGL.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Modules.h"
@@ -23,6 +24,8 @@ struct Aspect {
   int width, height;
 };
 
+void PrintTo(const Aspect& a, std::ostream* os) { *os << a.name << " (" << a.width << "x" << a.height << ")"; }
+
 class ShippedTransition : public ::testing::TestWithParam<Aspect> {
  protected:
   void SetUp() override {
@@ -30,7 +33,7 @@ class ShippedTransition : public ::testing::TestWithParam<Aspect> {
     // start reads the pool's configuration.
     engine::InstallEngineModules();
     app = std::make_unique<testing_support::HeadlessApp>();
-    if (!engine::RenderSystem::UseOffscreenGL(GetParam().width, GetParam().height)) GTEST_SKIP() << "no OpenGL";
+    if (!testing_support::UseOffscreenGL(GetParam().width, GetParam().height)) GTEST_SKIP() << "no OpenGL";
     // A camera like the pages' one: 15 units of height around the origin, on the page layer,
     // clearing to a colour the cover never has.
     auto* cam = engine::GameObject::Create("PageCamera");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/OffscreenGL.h"
 #include "ScreensFixture.h"
 #include "engine/Camera.h"
 #include "engine/gfx/Texture.h"
@@ -16,7 +17,7 @@ class LanguagePopupDrawTest : public screens_test::ScreensTest {
 
   void SetUp() override {
     ScreensTest::SetUp();
-    if (!engine::RenderSystem::UseOffscreenGL(kWidth, kHeight)) GTEST_SKIP() << "no OpenGL";
+    if (!testing_support::UseOffscreenGL(kWidth, kHeight)) GTEST_SKIP() << "no OpenGL";
     popup = LoadLanguagePopup();
     ASSERT_NE(popup, nullptr);
     popup->gameObject()->SetActive(true);

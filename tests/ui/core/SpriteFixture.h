@@ -2,6 +2,7 @@
 // A small in-memory sprite collection: every button sprite has "_pressed" and "_light"
 // companions except "Plain".
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/gfx/Texture.h"

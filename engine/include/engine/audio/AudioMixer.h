@@ -4,7 +4,7 @@
 //   { "groups": [ { "name": "Music", "exposed": "MusicVolume", "volume": 0 }, ... ] }
 // Loading the same asset again (after a cache flush) reuses the groups it made.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -49,13 +49,15 @@ struct AudioMixerGroup {
 template <>
 struct FieldCodec<AudioMixerGroup> {
   static bool Read(const Json& j, AudioMixerGroup& v, FieldContext& c) {
-    if (j.is_null()) {
+    std::string reference;
+    bool none = false;
+    if (!ReadOptionalString(j, reference, none, "expected a mixer group reference", c)) return false;
+    if (none) {
       v = {};
       return true;
     }
-    if (!j.is_string()) return c.Fail("expected a mixer group reference");
-    v = AudioMixerGroup::Load(j.get<std::string>());
-    if (!v) return c.Fail("bad reference: no mixer group '" + j.get<std::string>() + "'");
+    v = AudioMixerGroup::Load(reference);
+    if (!v) return c.Fail("bad reference: no mixer group '" + reference + "'");
     return true;
   }
 };

@@ -24,6 +24,9 @@ class Mesh {
   Mesh();
   Mesh(const Mesh& other);
   Mesh& operator=(const Mesh& other);
+  ~Mesh();
+  // How many meshes exist now: a run that draws must not keep making more.
+  static int64_t LiveCount();
 
   int64_t GetInstanceID() const { return id_; }
   const std::string& name() const { return name_; }

@@ -21,6 +21,9 @@ class Texture : public GpuResource {
  public:
   // Largest side we accept; keeps a bad file or size from asking for gigabytes.
   static constexpr int kMaxSize = 8192;
+  ~Texture();
+  // How many textures exist now: a run that draws must not keep making more.
+  static int64_t LiveCount();
 
   // Transparent black (RGB24: opaque black). Null, with an error logged, for a size outside 1..kMaxSize.
   static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32);

@@ -63,6 +63,17 @@ class Physics2D {
 
   // Pushes moved transforms to the bodies now (queries do it themselves).
   static void SyncTransforms();
+
+  // What the physics steps have cost since the last reset: the whole step (transform
+  // sync, Box2D, write-back, contact collection) and Box2D's own part of it.
+  struct StepStats {
+    long long steps = 0;
+    double seconds = 0;
+    double box2dSeconds = 0;
+    double worstSeconds = 0;
+  };
+  static StepStats stepStats();
+  static void ResetStepStats();
   // Registers every physics component type with the template registry. The module
   // does it when it starts; calling it again is harmless.
   static void RegisterComponents();

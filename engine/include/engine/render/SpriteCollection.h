@@ -10,7 +10,7 @@
 //                    "border": [left, bottom, right, top] } ] } // pixels, for slicing
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

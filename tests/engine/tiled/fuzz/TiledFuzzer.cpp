@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the map parser and, when a map comes out, builds its
 // collision outlines and object positions. Input: map text, optionally followed by
 // "\n--tileset--\n" and the text every external tileset reads as. Seed it with the
-// maps in ../data.
+// maps in ../corpus (one with its tileset after the split).
 #include <cstddef>
 #include <cstdint>
 #include <string>
