@@ -2,6 +2,7 @@
 // Plays one level headless from a scripted input track: opens the level through the
 // scene loader, starts the run, feeds the presses frame by frame, records the run's
 // events and reports how the run ended.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class LevelHarness {
     std::string shotsDir = ".";
     // Ends the run (as timed out) once the last shot is taken.
     bool stopAfterLastShot = false;
+    // Called after each frame of the run with the run time (tests watch the runner here).
+    std::function<void(double)> onFrame;
   };
 
   // The screenshot size of the command line: a landscape phone screen small enough for docs.

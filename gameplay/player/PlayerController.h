@@ -95,10 +95,16 @@ class PlayerController : public engine::Behaviour {
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
  private:
+  bool TakePress();
+  void CastGroundRay();
+  engine::RaycastHit2D GroundLandedThisStep(float vy) const;
   void SetAnimation(const char* clip);
   void PlayEffect(const engine::Handle<engine::GameObject>& fx, engine::Vector2 at);
   void SetCharacterActive(bool active);
   void SetTraceActive(bool active);
   void SetBodyType(engine::RigidbodyType2D type);
   int currentChangedSub_ = 0;
+  int64_t _pressFrame = -1;  // the frame whose press was last taken
+  float _pressBuffer = 0;    // seconds a press still waits for the ground
+  bool _tookOff = false;
 };
