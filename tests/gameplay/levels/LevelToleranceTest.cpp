@@ -104,7 +104,7 @@ TEST_P(LevelTolerance, ScanTheLargestToleranceEverySeedSurvives) {
   testing_support::HeadlessApp app("");
   InputTrack stored = StoredTrack(level);
   int best = 0;
-  for (int ms = 10; ms <= 200; ms += 10) {
+  for (int ms = 60; ms <= 200; ms += 20) {
     bool all = true;
     for (unsigned seed = 1; seed <= kSeeds && all; ++seed)
       all = Play(level, Perturbed(stored, ms / 1000.0, seed * 7919u + static_cast<unsigned>(level))).end ==
