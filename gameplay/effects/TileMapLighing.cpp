@@ -1,10 +1,19 @@
 #include "gameplay/effects/TileMapLighing.h"
 
 #include "engine/Template.h"
+#include "gameplay/level/TileMapRenderer.h"
 #include "gameplay/music/BeatDetector.h"
 
 namespace {
-engine::RegisterComponent<TileMapLighing> kComponent("TileMapLighing");
+// A level names the tileset image of its light layer; the material drawing that layer is
+// shared by every tile of it, so tinting it lights the whole layer at once.
+engine::RegisterComponent<TileMapLighing> kComponent("TileMapLighing", [](engine::FieldTable<TileMapLighing>& f) {
+  f.Custom("tileMapImage", [](TileMapLighing& l, const engine::Json& j, engine::FieldContext& c) {
+    if (!j.is_string()) return c.Fail("expected a tileset image path");
+    l.tileMapMaterial = TileMapRenderer::SharedMaterial(j.get<std::string>());
+    return true;
+  });
+});
 }
 
 void TileMapLighing::Start() { BeatDetector::OnBeat.Add(this, &TileMapLighing::OnBeat); }

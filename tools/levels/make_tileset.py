@@ -14,6 +14,10 @@
  11 chain    a hanging chain link (decoration)
  12 bones    a scatter of bones at the foot of a wall (decoration)
 Tiles 1 to 8 keep their ids; new tiles go on in reading order.
+
+It also draws assets/Levels/Hell/TilesLight.png, the same grid holding only the light of the
+lit edges (crust, stack top, ceiling, hanging block): a level's light layer repeats those
+tiles from it, and the beat sets how much of that light shows.
 Run from anywhere; only the standard library is used.
 """
 import math
@@ -25,6 +29,7 @@ from pngwrite import Canvas, mix  # noqa: E402
 
 T = 32
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Levels', 'Hell', 'Tiles.png')
+OUT_LIGHT = os.path.join(os.path.dirname(OUT), 'TilesLight.png')
 
 ROCK, ROCK_D, ROCK_L = (58, 34, 44, 255), (40, 22, 32, 255), (84, 50, 60, 255)
 CRUST, CRUST_L = (230, 92, 40, 255), (255, 190, 90, 255)
@@ -134,6 +139,20 @@ def main():
         ox, oy = (i % 4) * T, (i // 4) * T
         c.paint(ox, oy, ox + T, oy + T, lambda x, y, f=f, ox=ox, oy=oy: f(x - ox, y - oy))
     c.save(OUT)
+
+    light = Canvas(4 * T, 3 * T)
+    lit = {0: rim_light, 3: rim_light, 8: flipped(rim_light), 9: flipped(rim_light)}
+    for i, f in lit.items():
+        ox, oy = (i % 4) * T, (i // 4) * T
+        light.paint(ox, oy, ox + T, oy + T, lambda x, y, f=f, ox=ox, oy=oy: f(x - ox, y - oy))
+    light.save(OUT_LIGHT)
+
+
+def rim_light(x, y):
+    # A warm haze over the top edge, brightest at the edge and gone 12 pixels down.
+    if y > 12:
+        return None
+    return (255, 236, 190, round(235 * (1 - y / 12) ** 1.5))
 
 
 if __name__ == '__main__':
