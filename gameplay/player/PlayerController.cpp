@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "gameplay/camera/LayerHelper.h"
+#include "gameplay/effects/Effect.h"
 #include "gameplay/hardmode/GamePlusController.h"
 #include "gameplay/music/MusicManager.h"
 #include "ui/core/CameraManager.h"
@@ -122,6 +123,13 @@ void PlayerController::SetAnimation(const char* clip) {
 void PlayerController::PlayEffect(const engine::Handle<engine::GameObject>& fx, engine::Vector2 at) {
   engine::GameObject* g = fx.Get();
   if (!g) return;
+  // A one-shot effect of the runner's: it plays its clip where it was started and stays
+  // there while the runner goes on.
+  if (auto* effect = g->GetComponent<Effect>()) {
+    g->SetActive(true);
+    effect->PlayAnimation({at.x, at.y, 0});
+    return;
+  }
   g->transform()->SetPosition({at.x, at.y, 0});
   g->SetActive(false);
   g->SetActive(true);
@@ -192,7 +200,11 @@ void PlayerController::Death() {
   SetBodyType(engine::RigidbodyType2D::Static);
   IsGame = false;
   Speed = 0;
-  if (auto* fx = DeathFX.Get()) fx->SetActive(true);
+  if (auto* fx = DeathFX.Get()) {
+    fx->SetActive(true);
+    engine::Vector3 p = transform()->position();
+    if (fx->GetComponent<Effect>()) PlayEffect(DeathFX, {p.x, p.y});
+  }
   SetCharacterActive(false);
   LevelManager::PlayerDead();
 }
