@@ -32,9 +32,9 @@ import sys
 sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hell_levels import COLORS, FINISH, LAYOUTS  # noqa: E402
-from level_layout import H, START_X, T, TAP, Level, bx, check  # noqa: E402
-from level_layout import (BLOCK, BLOCK_TOP, BONES, CEILING, CHAIN, CRUST, EMBER, GLOW, HANG,  # noqa: E402
-                          PILLAR, ROCK, SKULL)
+from level_layout import H, SPEED, START_X, T, TAP, Level, bx, check  # noqa: E402
+from level_layout import (BLOCK, BLOCK_TOP, PEBBLES, CEILING, CHAIN, CRUST, EMBER, GLOW, HANG,  # noqa: E402
+                          PILLAR, ROCK, CRYSTAL)
 from pngwrite import read_png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -83,9 +83,9 @@ def grids(lv):
         if g == 0:
             put(back, col, 0, GLOW)
         elif col % 23 == 7:
-            put(back, col, g, SKULL)
+            put(back, col, g, CRYSTAL)
         elif col % 29 == 13:
-            put(back, col, g, BONES)
+            put(back, col, g, PEBBLES)
         if c is not None and c >= 0 and col % 9 == 4:
             for y in range(c - 2, c):
                 if y > top + 2:
@@ -173,13 +173,21 @@ def track(lv):
     return presses
 
 
+# What makes a stretch hard: each press it asks for, and the things that kill or change the
+# run (a pit is a Killer floor).
+HARD = {'Spikes': 3, 'DangerousObject': 3, 'FallingTile': 3, 'Killer': 2, 'GravityReverser': 2,
+        'JetPack': 2, 'SkateBoard': 2, 'Trampoline': 1}
+
+
 def busiest(lv, placed):
-    """The run time with the most objects within the screen's half-width of the runner."""
-    xs = [x for cls, x, *_ in placed if cls not in ('Killer', 'PlayerStart', 'Palette', 'TileLight')]
+    """The run time whose screen asks most of the player: the presses due and the hazards and
+    run-changers in view (the camera keeps the runner in the middle, 13 tiles either side)."""
+    things = [(x + w / 2, HARD[cls]) for cls, x, _, w, *_ in placed if cls in HARD]
+    presses = [START_X + p * SPEED for p, _ in lv.presses]
     best, at = -1, 0.0
     for b in range(0, lv.finish * 2):
-        cx = bx(b / 2) + 6
-        k = sum(1 for x in xs if abs(x - cx) < 13)
+        cx = bx(b / 2)
+        k = sum(v for x, v in things if abs(x - cx) < 13) + 2 * sum(1 for x in presses if abs(x - cx) < 13)
         if k > best:
             best, at = k, b / 4
     return at
