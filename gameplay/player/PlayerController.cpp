@@ -257,8 +257,10 @@ void PlayerController::Update() {
   } else if (_hit2 && ((vy < -3 && jumpFactor == 1) || (vy > 3 && jumpFactor == -1))) {
     ChangeCollider(PlayerState::Land);
   }
-  // A frame without a physics step keeps its press for the next step.
-  if (IsGame && TakePress()) _pressBuffer = kPressBuffer;
+  // A frame without a physics step keeps its press for the next step, once the run was
+  // already going at the last step (the tap that starts the run is not a jump).
+  const bool steppedThisFrame = _stepFrame == engine::Time::frameCount();
+  if (TakePress() && IsGame && _runningAtStep && !steppedThisFrame) _pressBuffer = kPressBuffer;
   if (IsSlowMotion) {
     MusicManager::ChangePitch(currentPitch);
     Speed = OriginalSpeed * currentPitch;
@@ -276,6 +278,8 @@ void PlayerController::ChangeCollider(PlayerState state) {
 // ---- each physics step ----
 
 void PlayerController::FixedUpdate() {
+  _stepFrame = engine::Time::frameCount();
+  _runningAtStep = IsGame;
   if (auto* view = View(Character)) view->JetPack(_jectPack.Get(), IsFlyCharacter && IsGame);
   Fall();
   DrawTrace();
@@ -284,8 +288,8 @@ void PlayerController::FixedUpdate() {
     SetTraceActive(false);
     return;
   }
-  // The frame's ray was cast before the last step moved the runner: a landing in that step
-  // would be seen a step late and every held jump would lose a frame against the beat.
+  // With several steps in one frame the frame's ray predates the latest of them; each step
+  // must see the ground where the runner is now, or a landing is seen a step late.
   CastGroundRay();
   ProcessInput();
   IsDeath();

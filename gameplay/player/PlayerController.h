@@ -107,4 +107,6 @@ class PlayerController : public engine::Behaviour {
   int64_t _pressFrame = -1;  // the frame whose press was last taken
   float _pressBuffer = 0;    // seconds a press still waits for the ground
   bool _tookOff = false;
+  int64_t _stepFrame = -1;      // the frame of the last physics step
+  bool _runningAtStep = false;  // whether the run was going at that step
 };

@@ -138,6 +138,37 @@ TEST_P(TapTest, ATapShortlyBeforeALandingJumpsOnIt) {
   }
 }
 
+// The start button's tap starts the run during a frame's updates: that press is not also a
+// jump, even though it is still this frame's press when the runner looks.
+class StartsTheRun : public engine::Behaviour {
+ public:
+  const char* TypeName() const override { return "StartsTheRun"; }
+  PlayerController* runner = nullptr;
+  void Update() override {
+    if (runner && engine::Input::GetMouseButtonDown(0) && !PlayerController::IsGame) runner->StartGame();
+  }
+};
+
+TEST_F(RunnerTest, TheTapThatStartsTheRunIsNotAJump) {
+  // Created before the runner, so it updates first: the runner then sees a run under way
+  // and a press of this very frame.
+  auto* button = engine::GameObject::Create("StartButton")->AddComponent<StartsTheRun>();
+  PlayerController* p = RunnerOnFlatGround(200);
+  ASSERT_TRUE(p);
+  button->runner = p;
+  app.Step(5);
+  Hold(true);
+  Hold(false);
+  app.Step();
+  ASSERT_TRUE(PlayerController::IsGame);
+  TakeOffs t;
+  for (int i = 0; i < 30; ++i) {
+    app.Step();
+    t.Watch(p, i);
+  }
+  EXPECT_TRUE(t.frames.empty()) << "jumped on frame " << t.frames[0];
+}
+
 INSTANTIATE_TEST_SUITE_P(Taps, TapTest,
                          ::testing::Values(TapCase{"released in the same frame", true},
                                            TapCase{"down for one step", false}),
