@@ -194,6 +194,7 @@ RunOutcome LevelHarness::Play(const Options& options) {
         engine::Input::InjectKey(engine::KeyCode::Space, track[next++].down);
       if (!engine::Application::Step()) break;
       clock = static_cast<double>(frame + 1) * kFrame;
+      if (options.onFrame) options.onFrame(clock);
       // The frame just drawn is the first at or past the shot's time.
       for (; nextShot < shotTimes.size() && clock + 1e-9 >= shotTimes[nextShot]; ++nextShot) {
         const std::string path = ShotPath(options.shotsDir, options.level, shotTimes[nextShot]);

@@ -2,6 +2,7 @@
 // Plays one level headless from a scripted input track: opens the level through the
 // scene loader, starts the run, feeds the presses frame by frame, records the run's
 // events and reports how the run ended.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class LevelHarness {
     bool stopAfterLastShot = false;
     // Shows the HUD progress bar ("LevelProgressHud", kept across loads) following the level.
     bool progressBar = false;
+    // Called after each frame of the run with the run time (tests watch the runner here).
+    std::function<void(double)> onFrame;
   };
 
   // The command line's screenshot size unless --size asks for another: a landscape phone

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "gameplay/level/TileMapRenderer.h"
 
 std::unique_ptr<ChangeColors::Painter> ChangeColors::_characterInGamePainter;
 std::unique_ptr<ChangeColors::Painter> ChangeColors::_backgroundInGamePainter;
@@ -40,6 +41,13 @@ void RegisterChangeColors() {
         .Custom("backgroundTexture",
                 [](ChangeColors& cc, const engine::Json& j, engine::FieldContext& c) {
                   return ReadTexture(cc.backgroundTexture, j, c);
+                })
+        // The tile map's material is the one its renderers share for that tileset image.
+        .Custom("tileMapImage",
+                [](ChangeColors& cc, const engine::Json& j, engine::FieldContext& c) {
+                  if (!j.is_string()) return c.Fail("expected a tileset image path");
+                  cc.tileMapMaterial = TileMapRenderer::SharedMaterial(j.get<std::string>());
+                  return true;
                 })
         .Field("changeTilemapColor", &ChangeColors::changeTilemapColor)
         .Field("changeBackgroundColor", &ChangeColors::changeBackgroundColor)

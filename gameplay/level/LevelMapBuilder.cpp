@@ -173,8 +173,8 @@ nlohmann::json LevelMapBuilder::PropertyJson(const engine::TiledProperty& p) {
       break;
   }
   const std::string& s = std::get<std::string>(p.value);
-  // Vectors and arrays are written as JSON text in a string property.
-  if (!s.empty() && s.front() == '[') {
+  // Vectors, arrays and records are written as JSON text in a string property.
+  if (!s.empty() && (s.front() == '[' || s.front() == '{')) {
     Json j = Json::parse(s, nullptr, false);
     if (!j.is_discarded()) return j;
   }

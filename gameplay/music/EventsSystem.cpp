@@ -1,6 +1,7 @@
 #include "gameplay/music/EventsSystem.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -73,16 +74,61 @@ void EventsSystem::ExecuteMusicActions() {
   }
 }
 
-void EventsSystem::BeatLinesDownAnimation(engine::Color color) { BeatLinesAnimation::Animate("down", color); }
-void EventsSystem::BeatLinesUpAnimation(engine::Color color) { BeatLinesAnimation::Animate("up", color); }
-void EventsSystem::WhiteScreen(float alpha) { WhiteScreenEffect::WhiteScreen(alpha); }
-void EventsSystem::ScreenShake() { ScreenShakeEffect::ScreenShake(); }
-void EventsSystem::ChangeBackgroundColor(engine::Color color) { BackgroundBeat::ChangeBackgroundColor(color); }
-void EventsSystem::RestoreBackgroundColor() { BackgroundBeat::RestoreBackgroundColor(); }
-void EventsSystem::LerpBackgroundColor(engine::Color color) { BackgroundBeat::LerpBackgroundColor(color); }
-void EventsSystem::Smoke() { SmokeMachinesEffect::StartSmokeMachine(); }
-void EventsSystem::FullScreenFX_Start(engine::Color color) { FullScreenColorFX::StartFX(color); }
-void EventsSystem::FullScreenFX_SetTime(float time) { FullScreenColorFX::SetTime(time); }
-void EventsSystem::PlayShake(float alpha) { FullScreenColorFX::PlayShake(alpha); }
-void EventsSystem::StopShake() { FullScreenColorFX::StopShake(); }
-void EventsSystem::Shake_setLertTime(float value) { FullScreenColorFX::SetLerpTime(value); }
+namespace {
+// A music event whose effect is not in the scene shows nothing: say so, since only a level
+// built without that effect gets here.
+template <typename T>
+bool Present(const engine::Handle<T>& instance, const char* message, const char* effect) {
+  if (instance) return true;
+  engine::Log::Error(std::string("[EventsSystem] ") + message + ": no " + effect + " in the scene");
+  return false;
+}
+}  // namespace
+
+void EventsSystem::BeatLinesDownAnimation(engine::Color color) {
+  if (Present(BeatLinesAnimation::instance, "BeatLinesDownAnimation", "BeatLinesAnimation"))
+    BeatLinesAnimation::Animate("down", color);
+}
+void EventsSystem::BeatLinesUpAnimation(engine::Color color) {
+  if (Present(BeatLinesAnimation::instance, "BeatLinesUpAnimation", "BeatLinesAnimation"))
+    BeatLinesAnimation::Animate("up", color);
+}
+void EventsSystem::WhiteScreen(float alpha) {
+  if (Present(WhiteScreenEffect::instance, "WhiteScreen", "WhiteScreenEffect")) WhiteScreenEffect::WhiteScreen(alpha);
+}
+void EventsSystem::ScreenShake() {
+  if (Present(ScreenShakeEffect::instance, "ScreenShake", "ScreenShakeEffect")) ScreenShakeEffect::ScreenShake();
+}
+void EventsSystem::ChangeBackgroundColor(engine::Color color) {
+  if (Present(BackgroundBeat::instance, "ChangeBackgroundColor", "BackgroundBeat"))
+    BackgroundBeat::ChangeBackgroundColor(color);
+}
+void EventsSystem::RestoreBackgroundColor() {
+  if (Present(BackgroundBeat::instance, "RestoreBackgroundColor", "BackgroundBeat"))
+    BackgroundBeat::RestoreBackgroundColor();
+}
+void EventsSystem::LerpBackgroundColor(engine::Color color) {
+  if (Present(BackgroundBeat::instance, "LerpBackgroundColor", "BackgroundBeat"))
+    BackgroundBeat::LerpBackgroundColor(color);
+}
+void EventsSystem::Smoke() {
+  if (Present(SmokeMachinesEffect::instance, "Smoke", "SmokeMachinesEffect")) SmokeMachinesEffect::StartSmokeMachine();
+}
+void EventsSystem::FullScreenFX_Start(engine::Color color) {
+  if (Present(FullScreenColorFX::Instance, "FullScreenFX_Start", "FullScreenColorFX"))
+    FullScreenColorFX::StartFX(color);
+}
+void EventsSystem::FullScreenFX_SetTime(float time) {
+  if (Present(FullScreenColorFX::Instance, "FullScreenFX_SetTime", "FullScreenColorFX"))
+    FullScreenColorFX::SetTime(time);
+}
+void EventsSystem::PlayShake(float alpha) {
+  if (Present(FullScreenColorFX::Instance, "PlayShake", "FullScreenColorFX")) FullScreenColorFX::PlayShake(alpha);
+}
+void EventsSystem::StopShake() {
+  if (Present(FullScreenColorFX::Instance, "StopShake", "FullScreenColorFX")) FullScreenColorFX::StopShake();
+}
+void EventsSystem::Shake_setLertTime(float value) {
+  if (Present(FullScreenColorFX::Instance, "Shake_setLertTime", "FullScreenColorFX"))
+    FullScreenColorFX::SetLerpTime(value);
+}

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "gameplay/camera/LayerHelper.h"
+#include "gameplay/effects/Effect.h"
 #include "gameplay/hardmode/GamePlusController.h"
 #include "gameplay/music/MusicManager.h"
 #include "ui/core/CameraManager.h"
@@ -35,6 +36,13 @@ CharacterView* View(const engine::Handle<engine::Behaviour>& h) {
 bool NearlyZero(float v) {
   return std::fabs(v) < 1e-3f;
 }
+
+// Standing on the ground, Box2D's contact solver now and then leaves a small upward speed;
+// a take-off is over 17 u/s, so anything under this is still standing.
+constexpr float kRestingJitter = 0.5f;
+
+// How long a press waits for the ground: a tap this much before a landing still jumps.
+constexpr float kPressBuffer = 0.1f;
 
 }  // namespace
 
@@ -114,6 +122,13 @@ void PlayerController::SetAnimation(const char* clip) {
 void PlayerController::PlayEffect(const engine::Handle<engine::GameObject>& fx, engine::Vector2 at) {
   engine::GameObject* g = fx.Get();
   if (!g) return;
+  // A one-shot effect of the runner's: it plays its clip where it was started and stays
+  // there while the runner goes on.
+  if (auto* effect = g->GetComponent<Effect>()) {
+    g->SetActive(true);
+    effect->PlayAnimation({at.x, at.y, 0});
+    return;
+  }
   g->transform()->SetPosition({at.x, at.y, 0});
   g->SetActive(false);
   g->SetActive(true);
@@ -184,7 +199,11 @@ void PlayerController::Death() {
   SetBodyType(engine::RigidbodyType2D::Static);
   IsGame = false;
   Speed = 0;
-  if (auto* fx = DeathFX.Get()) fx->SetActive(true);
+  if (auto* fx = DeathFX.Get()) {
+    fx->SetActive(true);
+    engine::Vector3 p = transform()->position();
+    if (fx->GetComponent<Effect>()) PlayEffect(DeathFX, {p.x, p.y});
+  }
   SetCharacterActive(false);
   LevelManager::PlayerDead();
 }
@@ -213,12 +232,17 @@ void PlayerController::OnRestart() {
 
 // ---- each frame ----
 
+void PlayerController::CastGroundRay() {
+  engine::Vector3 p = transform()->position();
+  _hit = engine::Physics2D::Raycast({p.x - 0.23f, p.y - 0.8f * jumpFactor}, {0, -jumpFactor}, 0.3f,
+                                    _groundLayerMask);
+}
+
 void PlayerController::Update() {
   engine::Vector3 p = transform()->position();
   auto* rb = rigidbody2DComp.Get();
   float vy = rb ? rb->velocity().y : 0;
-  _hit = engine::Physics2D::Raycast({p.x - 0.23f, p.y - 0.8f * jumpFactor}, {0, -jumpFactor}, 0.3f,
-                                    _groundLayerMask);
+  CastGroundRay();
   _hit2 = engine::Physics2D::Raycast({p.x + 0.5f, p.y - 0.5f * jumpFactor}, {0, -jumpFactor},
                                      engine::Mathf::Clamp(vy / -10.0f, 1.3f, 1000.0f), _groundLayerMask);
   if (!_hit) _bIsLandFX = false;
@@ -232,6 +256,10 @@ void PlayerController::Update() {
   } else if (_hit2 && ((vy < -3 && jumpFactor == 1) || (vy > 3 && jumpFactor == -1))) {
     ChangeCollider(PlayerState::Land);
   }
+  // A frame without a physics step keeps its press for the next step, once the run was
+  // already going at the last step (the tap that starts the run is not a jump).
+  const bool steppedThisFrame = _stepFrame == engine::Time::frameCount();
+  if (TakePress() && IsGame && _runningAtStep && !steppedThisFrame) _pressBuffer = kPressBuffer;
   if (IsSlowMotion) {
     MusicManager::ChangePitch(currentPitch);
     Speed = OriginalSpeed * currentPitch;
@@ -249,6 +277,8 @@ void PlayerController::ChangeCollider(PlayerState state) {
 // ---- each physics step ----
 
 void PlayerController::FixedUpdate() {
+  _stepFrame = engine::Time::frameCount();
+  _runningAtStep = IsGame;
   if (auto* view = View(Character)) view->JetPack(_jectPack.Get(), IsFlyCharacter && IsGame);
   Fall();
   DrawTrace();
@@ -257,6 +287,9 @@ void PlayerController::FixedUpdate() {
     SetTraceActive(false);
     return;
   }
+  // With several steps in one frame the frame's ray predates the latest of them; each step
+  // must see the ground where the runner is now, or a landing is seen a step late.
+  CastGroundRay();
   ProcessInput();
   IsDeath();
   if (!IsGame) return;  // died on this step
@@ -290,22 +323,47 @@ void PlayerController::DrawTrace() {
   }
 }
 
+bool PlayerController::TakePress() {
+  bool down = engine::Input::GetMouseButtonDown(0) || engine::Input::GetButtonDown("Jump") ||
+              engine::Input::GetButtonDown("Submit");
+  if (!down || _pressFrame == engine::Time::frameCount()) return false;
+  _pressFrame = engine::Time::frameCount();
+  return true;
+}
+
 void PlayerController::ProcessInput() {
   bool held = engine::Input::GetMouseButton(0) || engine::Input::GetButton("Jump") ||
               engine::Input::GetButton("Submit");
-  if (held) {
+  // A press counts even when it is let go before this step ran (a quick tap, or a frame
+  // without a physics step), and a press shortly before a landing jumps on it.
+  if (TakePress()) _pressBuffer = kPressBuffer;
+  bool buffered = _pressBuffer > 0;
+  _pressBuffer -= engine::Time::fixedDeltaTime();
+  if (held || buffered) {
     engine::Vector2 screen = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
                                                              : engine::Input::mousePosition();
-    if (Tarnwick::UI::CameraManager::Raycast(screen)) return;
-    if (IsFlyCharacter) {
-      Fly();
-    } else if (IsGame) {
-      if (IsSlowMotion)
-        SlowMotion();
-      else
-        Jumping(false);
+    if (Tarnwick::UI::CameraManager::Raycast(screen)) {
+      _pressBuffer = 0;
+      return;
     }
-    return;
+    if (held) {
+      if (IsFlyCharacter) {
+        Fly();
+      } else if (IsGame) {
+        if (IsSlowMotion)
+          SlowMotion();
+        else
+          Jumping(false);
+      }
+      return;
+    }
+    // Let go already: only a jump waits for the ground; the jet pack and the brake act
+    // while held.
+    if (!IsFlyCharacter && !IsSlowMotion && IsGame) {
+      _tookOff = false;
+      Jumping(false);
+      if (_tookOff) return;
+    }
   }
   if (IsFlyCharacter) {
     SetLowFireOnJetPack();
@@ -325,20 +383,40 @@ void PlayerController::ProcessInput() {
   }
 }
 
+engine::RaycastHit2D PlayerController::GroundLandedThisStep(float vy) const {
+  float fall = -vy * jumpFactor * engine::Time::fixedDeltaTime();
+  if (fall <= 0.2f) return {};
+  // The ray starts 0.1 above the feet; reach down as far as this step will carry them.
+  engine::Vector3 p = transform()->position();
+  return engine::Physics2D::Raycast({p.x - 0.23f, p.y - 0.8f * jumpFactor}, {0, -jumpFactor}, 0.1f + fall,
+                                    _groundLayerMask);
+}
+
 void PlayerController::Jumping(bool trampoline) {
   auto* rb = rigidbody2DComp.Get();
   float vy = rb ? rb->velocity().y : 0;
-  bCanJump = _hit && _hit.collider->gameObject()->layer() != LayerHelper::NoJump && vy <= 0 &&
-             !_hit.collider->isTrigger();
+  // A jump is a whole number of steps long; the step that would land it is the one that
+  // takes off again, or a held run falls a step behind the beat with every jump.
+  engine::RaycastHit2D ground = _hit ? _hit : GroundLandedThisStep(vy);
+  bCanJump = ground && ground.collider->gameObject()->layer() != LayerHelper::NoJump &&
+             vy * jumpFactor <= kRestingJitter && !ground.collider->isTrigger();
   if ((bCanJump || trampoline) && rb) {
+    engine::Vector3 p = transform()->position();
+    if (bCanJump && !_hit) {
+      // Take off from where this step lands, not from the air above it.
+      p.y = ground.point.y + jumpFactor * _playerCenterOffsetY;
+      transform()->SetPosition(p);
+      rb->SetPosition({p.x, p.y});
+    }
     rb->SetVelocity({Speed, 0});
     // A trampoline jump can start in the air, where there is no ground point.
-    engine::Vector3 p = transform()->position();
-    engine::Vector2 at = _hit ? _hit.point : engine::Vector2{p.x, p.y - _playerCenterOffsetY};
+    engine::Vector2 at = ground ? ground.point : engine::Vector2{p.x, p.y - _playerCenterOffsetY};
     PlayEffect(JumpFX, {at.x + JumpFXOffset.x, at.y + JumpFXOffset.y});
     rb->AddForce({0, JumpHeight * jumpFactor}, engine::ForceMode2D::Impulse);
     // The daily-jumps quest counts here once the quest controller exists.
     bCanJump = false;
+    _pressBuffer = 0;
+    _tookOff = true;
     ChangeCollider(PlayerState::Jump);
   }
   if (IsGame) SetAnimation("Jump");

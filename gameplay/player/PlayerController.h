@@ -95,10 +95,18 @@ class PlayerController : public engine::Behaviour {
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
  private:
+  bool TakePress();
+  void CastGroundRay();
+  engine::RaycastHit2D GroundLandedThisStep(float vy) const;
   void SetAnimation(const char* clip);
   void PlayEffect(const engine::Handle<engine::GameObject>& fx, engine::Vector2 at);
   void SetCharacterActive(bool active);
   void SetTraceActive(bool active);
   void SetBodyType(engine::RigidbodyType2D type);
   int currentChangedSub_ = 0;
+  int64_t _pressFrame = -1;  // the frame whose press was last taken
+  float _pressBuffer = 0;    // seconds a press still waits for the ground
+  bool _tookOff = false;
+  int64_t _stepFrame = -1;      // the frame of the last physics step
+  bool _runningAtStep = false;  // whether the run was going at that step
 };

@@ -14,7 +14,7 @@ JET_ROOM = 8      # a jet-pack corridor's height, floor to ceiling
 REV_ROOM = 7      # floor to ceiling where gravity turns over
 TAP = 0.15        # how long a tap holds the button
 
-CRUST, ROCK, BLOCK, BLOCK_TOP, GLOW, PILLAR, EMBER, SKULL, CEILING, HANG, CHAIN, BONES = range(1, 13)
+CRUST, ROCK, BLOCK, BLOCK_TOP, GLOW, PILLAR, EMBER, CRYSTAL, CEILING, HANG, CHAIN, PEBBLES = range(1, 13)
 
 # The arc of a jump: the feet's rise over the take-off ground, by tiles after the take-off.
 ARC = {3: 3.3, 6: 4.4, 9: 3.3}

@@ -3,6 +3,8 @@
 level background of the Hell zone, seen through the level camera.
 
   Sky        a tall dusk gradient, stretched behind everything
+  SkyGlow    a white haze over the horizon, clear at the top: the beat tints it between the
+             level's start and end colours
   Planet     a ringed planet hanging in the sky
   Mountains  a far ridge, 605 px (18.9 units) wide and seamless left to right
   Rocks      a near ridge of jagged rocks, the same width, also seamless
@@ -51,6 +53,9 @@ def main():
         return None
     c.paint(64, 0, 256, 192, planet)
 
+    # Sky glow: 32 x 128 at (256, 0), opaque at the bottom (the horizon), clear at the top.
+    c.paint(256, 0, 288, 128, lambda x, y: (255, 255, 255, round(255 * (y / 128) ** 1.8)))
+
     # Far mountains: 605 x 160 at (0, 256).
     far = [(1, 28, 0.3), (3, 14, 1.1), (7, 6, 2.0)]
     c.paint(0, 256, RIDGE_W, 416, lambda x, y: FAR if (y - 256) > ridge(x, 80, far) else None)
@@ -72,6 +77,7 @@ def main():
         'sprites': [
             {'name': 'Sky', 'rect': [0, 0, 64, 256]},
             {'name': 'Planet', 'rect': [64, 0, 192, 192]},
+            {'name': 'SkyGlow', 'rect': [256, 0, 32, 128]},
             {'name': 'Mountains', 'rect': [0, 256, RIDGE_W, 160]},
             {'name': 'Rocks', 'rect': [0, 416, RIDGE_W, 96]},
         ],

@@ -24,6 +24,7 @@ The runner's measured physics, at 12 tiles a second (one beat is 0.5 s, 6 tiles)
 Every object is placed by its template's origin rule (see each assets/Prefabs/<Class>.json).
 The layouts are in hell_levels.py, the vocabulary they are written in in level_layout.py.
 """
+import colorsys
 import json
 import os
 import sys
@@ -31,9 +32,10 @@ import sys
 sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hell_levels import COLORS, FINISH, LAYOUTS  # noqa: E402
-from level_layout import H, START_X, T, TAP, Level, bx, check  # noqa: E402
-from level_layout import (BLOCK, BLOCK_TOP, BONES, CEILING, CHAIN, CRUST, EMBER, GLOW, HANG,  # noqa: E402
-                          PILLAR, ROCK, SKULL)
+from level_layout import H, SPEED, START_X, T, TAP, Level, bx, check  # noqa: E402
+from level_layout import (BLOCK, BLOCK_TOP, PEBBLES, CEILING, CHAIN, CRUST, EMBER, GLOW, HANG,  # noqa: E402
+                          PILLAR, ROCK, CRYSTAL)
+from pngwrite import read_png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
@@ -81,9 +83,9 @@ def grids(lv):
         if g == 0:
             put(back, col, 0, GLOW)
         elif col % 23 == 7:
-            put(back, col, g, SKULL)
+            put(back, col, g, CRYSTAL)
         elif col % 29 == 13:
-            put(back, col, g, BONES)
+            put(back, col, g, PEBBLES)
         if c is not None and c >= 0 and col % 9 == 4:
             for y in range(c - 2, c):
                 if y > top + 2:
@@ -95,6 +97,42 @@ def grids(lv):
             for y in range(top, min(top + 3, c if c is not None and c >= 0 else H)):
                 put(back, col, y, PILLAR)
     return ground, back
+
+
+# Tiles whose lit edge the light layer repeats (from TilesLight.png, the same grid).
+LIT = (CRUST, BLOCK_TOP, CEILING, HANG)
+LIGHT_GID = 13  # the light tile set's first gid: 12 tiles after the ground's
+
+
+def light_grid(ground):
+    return [[t + LIGHT_GID - 1 if t in LIT else 0 for t in row] for row in ground]
+
+
+# Each level's tile colours: the tile set's hue turned and its saturation scaled, so the ten
+# levels read as ten places of one zone. Level 1 keeps the drawn colours.
+HUE_TURN = {1: 0, 2: -0.03, 3: 0.05, 4: -0.05, 5: 0.09, 6: -0.015, 7: 0.07, 8: -0.07, 9: 0.03, 10: -0.02}
+SATURATION = {1: 1.0, 2: 1.05, 3: 0.95, 4: 1.1, 5: 0.9, 6: 1.15, 7: 1.0, 8: 1.1, 9: 0.9, 10: 1.25}
+
+
+def tile_colors():
+    """Every opaque, non-white colour of the tile set, in first-seen order."""
+    _, _, rows = read_png(os.path.join(LEVEL_DIR, 'Tiles.png'))
+    seen = {}
+    for row in rows:
+        for p in row:
+            if p[3] == 255 and p != (255, 255, 255, 255):
+                seen.setdefault(p, None)
+    return list(seen)
+
+
+def palette(n):
+    ins, outs = [], []
+    for r, g, b, _ in tile_colors():
+        h, l, sat = colorsys.rgb_to_hls(r / 255, g / 255, b / 255)
+        rr, gg, bb = colorsys.hls_to_rgb((h + HUE_TURN[n]) % 1.0, l, min(1.0, sat * SATURATION[n]))
+        ins.append('#%02x%02x%02x' % (r, g, b))
+        outs.append('#%02x%02x%02x' % (round(rr * 255), round(gg * 255), round(bb * 255)))
+    return json.dumps({'IN_colors': ins, 'OUT_colors': outs}, separators=(',', ':'))
 
 
 def tmj_object(oid, cls, x, y, w=0, h=0, name='', props=None):
@@ -109,7 +147,11 @@ def tmj_object(oid, cls, x, y, w=0, h=0, name='', props=None):
 
 
 def objects(lv):
-    placed = [('PlayerStart', START_X, lv.floor[START_X] + 0.9, 0, 0, '', None)]
+    placed = [('PlayerStart', START_X, lv.floor[START_X] + 0.9, 0, 0, '', None),
+              # The tile set in the level's colours and the beat light of its lit edges.
+              ('Palette', START_X - 4, lv.floor[START_X] + 6, 0, 0, 'Palette',
+               [{'name': 'ChangeColors.tileMapColors', 'type': 'string', 'value': palette(lv.n)}]),
+              ('TileLight', START_X - 3, lv.floor[START_X] + 6, 0, 0, 'TileLight', None)]
     for first, width in lv.pits:
         placed.append(('Killer', first, 0, width, 1, f'KillFloor{first}', None))
     placed += lv.objects
@@ -131,13 +173,21 @@ def track(lv):
     return presses
 
 
+# What makes a stretch hard: each press it asks for, and the things that kill or change the
+# run (a pit is a Killer floor).
+HARD = {'Spikes': 3, 'DangerousObject': 3, 'FallingTile': 3, 'Killer': 2, 'GravityReverser': 2,
+        'JetPack': 2, 'SkateBoard': 2, 'Trampoline': 1}
+
+
 def busiest(lv, placed):
-    """The run time with the most objects within the screen's half-width of the runner."""
-    xs = [x for cls, x, *_ in placed if cls not in ('Killer', 'PlayerStart')]
+    """The run time whose screen asks most of the player: the presses due and the hazards and
+    run-changers in view (the camera keeps the runner in the middle, 13 tiles either side)."""
+    things = [(x + w / 2, HARD[cls]) for cls, x, _, w, *_ in placed if cls in HARD]
+    presses = [START_X + p * SPEED for p, _ in lv.presses]
     best, at = -1, 0.0
     for b in range(0, lv.finish * 2):
-        cx = bx(b / 2) + 6
-        k = sum(1 for x in xs if abs(x - cx) < 13)
+        cx = bx(b / 2)
+        k = sum(v for x, v in things if abs(x - cx) < 13) + 2 * sum(1 for x in presses if abs(x - cx) < 13)
         if k > best:
             best, at = k, b / 4
     return at
@@ -162,7 +212,7 @@ def write(lv):
     tmj = {
         'type': 'map', 'version': '1.8', 'tiledversion': '1.8.2', 'orientation': 'orthogonal',
         'renderorder': 'right-down', 'width': W, 'height': H, 'tilewidth': T, 'tileheight': T,
-        'infinite': False, 'compressionlevel': -1, 'nextlayerid': 4, 'nextobjectid': len(tmj_objects) + 1,
+        'infinite': False, 'compressionlevel': -1, 'nextlayerid': 5, 'nextobjectid': len(tmj_objects) + 1,
         'properties': [
             {'name': 'soundTrack', 'type': 'string', 'value': f'Music/Levels/Hell/{SOUNDTRACK or lv.n}'},
             {'name': 'backgroundCameraColor', 'type': 'color', 'value': bg},
@@ -171,12 +221,17 @@ def write(lv):
         ],
         'tilesets': [{'firstgid': 1, 'name': 'Hell', 'image': 'Tiles.png', 'imagewidth': 4 * T,
                       'imageheight': 3 * T, 'tilewidth': T, 'tileheight': T, 'tilecount': 12, 'columns': 4,
+                      'margin': 0, 'spacing': 0},
+                     {'firstgid': LIGHT_GID, 'name': 'HellLight', 'image': 'TilesLight.png', 'imagewidth': 4 * T,
+                      'imageheight': 3 * T, 'tilewidth': T, 'tileheight': T, 'tilecount': 12, 'columns': 4,
                       'margin': 0, 'spacing': 0}],
         'layers': [
             tile_layer(1, 'Back', back, [{'name': 'layer', 'type': 'string', 'value': 'LevelBackground'},
                                          {'name': 'z', 'type': 'float', 'value': 1}]),
             tile_layer(2, 'Ground', ground, [{'name': 'layer', 'type': 'string', 'value': 'Ground'},
                                              {'name': 'collision', 'type': 'bool', 'value': True}]),
+            tile_layer(4, 'Light', light_grid(ground), [{'name': 'layer', 'type': 'string', 'value': 'LevelObjects'},
+                                                        {'name': 'z', 'type': 'float', 'value': -0.05}]),
             {'type': 'objectgroup', 'id': 3, 'name': 'Objects', 'draworder': 'topdown', 'opacity': 1,
              'visible': True, 'x': 0, 'y': 0, 'objects': tmj_objects},
         ],

@@ -8,12 +8,17 @@
   5 glow     the lava glow seen at the bottom of a pit (decoration)
   6 pillar   a background pillar segment (decoration)
   7 ember    a sparse scatter of embers (decoration)
-  8 skull    a small decorative skull on rock (decoration)
+  8 crystal  a cluster of dim rose crystals on rock (decoration; nothing skull-like, since a
+             skull marks where the runner died)
   9 ceiling  the underside of a ceiling: the glowing rim faces down (reversed-gravity runs)
  10 hang     a block hanging from a ceiling, its lit edge at the bottom
  11 chain    a hanging chain link (decoration)
- 12 bones    a scatter of bones at the foot of a wall (decoration)
+ 12 pebbles  a scatter of pebbles at the foot of a wall (decoration)
 Tiles 1 to 8 keep their ids; new tiles go on in reading order.
+
+It also draws assets/Levels/Hell/TilesLight.png, the same grid holding only the light of the
+lit edges (crust, stack top, ceiling, hanging block): a level's light layer repeats those
+tiles from it, and the beat sets how much of that light shows.
 Run from anywhere; only the standard library is used.
 """
 import math
@@ -25,6 +30,7 @@ from pngwrite import Canvas, mix  # noqa: E402
 
 T = 32
 OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'Levels', 'Hell', 'Tiles.png')
+OUT_LIGHT = os.path.join(os.path.dirname(OUT), 'TilesLight.png')
 
 ROCK, ROCK_D, ROCK_L = (58, 34, 44, 255), (40, 22, 32, 255), (84, 50, 60, 255)
 CRUST, CRUST_L = (230, 92, 40, 255), (255, 190, 90, 255)
@@ -88,12 +94,15 @@ def ember(x, y):
     return None
 
 
-def skull(x, y):
-    d = math.hypot(x - 16, y - 15)
-    if (math.hypot(x - 12, y - 14) < 3 or math.hypot(x - 20, y - 14) < 3) and d < 9:
-        return ROCK_D
-    if d < 9 or (10 < x < 22 and 19 < y < 26 and int(x) % 3):
-        return (232, 222, 200, 255)
+def crystal(x, y):
+    # Three blunt prisms leaning out of the rock, cool rose against the warm hazards.
+    for cx, top, half, lean in ((11, 14, 3.2, -0.25), (17, 9, 3.8, 0.0), (23, 16, 3.0, 0.3)):
+        if top <= y <= 26:
+            mid = cx + lean * (26 - y)
+            d = abs(x - mid)
+            w = half * min(1.0, (y - top) / 3 + 0.35)
+            if d < w:
+                return (214, 168, 196, 255) if x < mid - 0.5 else (150, 104, 140, 255)
     return rock(x, y)
 
 
@@ -113,27 +122,37 @@ def chain(x, y):
     return None
 
 
-def bones(x, y):
-    for (ax, ay, bx, by) in ((4, 26, 20, 21), (12, 29, 28, 25), (22, 27, 30, 30)):
-        # Distance to the bone's shaft, with knobbed ends.
-        vx, vy = bx - ax, by - ay
-        t = max(0.0, min(1.0, ((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy)))
-        d = math.hypot(x - ax - t * vx, y - ay - t * vy)
-        knob = min(math.hypot(x - ax, y - ay), math.hypot(x - bx, y - by))
-        if d < 1.4 or knob < 2.2:
-            edge = d > 0.9 and knob > 1.6
-            return (150, 136, 120, 255) if edge else (236, 226, 204, 255)
+def pebbles(x, y):
+    # Rounded stones lying at the foot of a wall, lit from above.
+    for cx, cy, rx, ry in ((6, 28, 4, 2.6), (14, 29, 3, 2), (21, 27.5, 5, 3.2), (28, 29.5, 2.5, 1.8)):
+        d = math.hypot((x - cx) / rx, (y - cy) / ry)
+        if d < 1:
+            return (150, 118, 120, 255) if y < cy - ry * 0.3 else (96, 70, 78, 255)
     return None
 
 
 def main():
     c = Canvas(4 * T, 3 * T)
-    tiles = [crust, rock, block(False), block(True), glow, pillar, ember, skull,
-             flipped(crust), flipped(block(True)), chain, bones]
+    tiles = [crust, rock, block(False), block(True), glow, pillar, ember, crystal,
+             flipped(crust), flipped(block(True)), chain, pebbles]
     for i, f in enumerate(tiles):
         ox, oy = (i % 4) * T, (i // 4) * T
         c.paint(ox, oy, ox + T, oy + T, lambda x, y, f=f, ox=ox, oy=oy: f(x - ox, y - oy))
     c.save(OUT)
+
+    light = Canvas(4 * T, 3 * T)
+    lit = {0: rim_light, 3: rim_light, 8: flipped(rim_light), 9: flipped(rim_light)}
+    for i, f in lit.items():
+        ox, oy = (i % 4) * T, (i // 4) * T
+        light.paint(ox, oy, ox + T, oy + T, lambda x, y, f=f, ox=ox, oy=oy: f(x - ox, y - oy))
+    light.save(OUT_LIGHT)
+
+
+def rim_light(x, y):
+    # A warm haze over the top edge, brightest at the edge and gone 12 pixels down.
+    if y > 12:
+        return None
+    return (255, 236, 190, round(235 * (1 - y / 12) ** 1.5))
 
 
 if __name__ == '__main__':

@@ -46,3 +46,38 @@ def rounded_rect(x, y, x0, y0, x1, y1, r):
     cx = min(max(x, x0 + r), x1 - r)
     cy = min(max(y, y0 + r), y1 - r)
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r and x0 <= x <= x1 and y0 <= y <= y1
+
+
+def read_png(path):
+    """(width, height, rows of (r, g, b, a)) of an 8-bit RGBA or RGB PNG such as Canvas writes."""
+    data = open(path, 'rb').read()
+    i, idat = 8, b''
+    while i < len(data):
+        n, tag = struct.unpack('>I', data[i:i + 4])[0], data[i + 4:i + 8]
+        body = data[i + 8:i + 8 + n]
+        i += 12 + n
+        if tag == b'IHDR':
+            w, h, depth, kind = struct.unpack('>IIBB', body[:10])
+        elif tag == b'IDAT':
+            idat += body
+    bpp = 4 if kind == 6 else 3
+    raw, stride, rows, prev, o = zlib.decompress(idat), w * bpp, [], bytearray(w * bpp), 0
+    for _ in range(h):
+        f, line = raw[o], bytearray(raw[o + 1:o + 1 + stride])
+        o += 1 + stride
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b, c = prev[x], (prev[x - bpp] if x >= bpp else 0)
+            if f == 1:
+                line[x] = (line[x] + a) & 255
+            elif f == 2:
+                line[x] = (line[x] + b) & 255
+            elif f == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = line
+        rows.append([tuple(line[k:k + bpp]) + ((255,) if bpp == 3 else ()) for k in range(0, stride, bpp)])
+    return w, h, rows

@@ -1,5 +1,6 @@
 // The music-event receivers: each name, sent with the value kind the action table gives
-// it, reaches its effect; with no effect in the scene every name is a quiet no-op.
+// it, reaches its effect; with no effect in the scene every name reports the missing effect
+// (a level that shows nothing must not pass unnoticed).
 #include <functional>
 
 #include "EffectsFixture.h"
@@ -198,24 +199,28 @@ TEST_P(ReceiverTest, TheMessageWithItsValueKindReachesItsEffect) {
 INSTANTIATE_TEST_SUITE_P(AllThirteen, ReceiverTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
-TEST_F(EffectsTest, WithNoEffectInTheSceneEveryReceiverDoesNothing) {
+TEST_F(EffectsTest, WithNoEffectInTheSceneEveryReceiverReportsTheMissingEffect) {
   EventsSystem* system = Make<EventsSystem>("EventSystem");
   app.Step(1);
-  testing_support::LogCapture log;
   for (const Row& row : kRows) {
+    testing_support::LogCapture log;
     Actions action = row.value;
     action.methodName = row.name;
     action.valueType = row.kind;
     action.LaunchEvent(system->gameObject());
+    EXPECT_EQ(log.Errors(), 1) << row.name;
+    EXPECT_TRUE(log.Has(std::string("[EventsSystem] ") + row.name + ": no ")) << row.name;
   }
   app.Step(3);
-  EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace
 }  // namespace effects_test
 
+#include "engine/Camera.h"
 #include "engine/Resources.h"
+#include "engine/render/RenderSystem.h"
+#include "gameplay/camera/LayerHelper.h"
 #include "engine/Template.h"
 #include "engine/fx/FxComponents.h"
 
@@ -234,6 +239,45 @@ TEST_F(EffectsTest, TheShippedEffectTemplatesLoadAndWork) {
   EXPECT_EQ(SmokeMachinesEffect::instance->systemCount, 3);
   ScreenShakeEffect::ScreenShake();
   EXPECT_TRUE(ScreenShakeEffect::instance->_anim->IsPlaying("ScreenShake_01"));
+}
+
+}  // namespace
+}  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+// The level camera and background templates every level loads carry all the effects the
+// music events and the beat reach, each drawn by the level camera.
+TEST_F(EffectsTest, TheLevelCameraAndBackgroundCarryEveryEffect) {
+  engine::RenderSystem::Install();
+  engine::fx::RegisterFxComponents();
+  LayerHelper::SetupLayers();
+  auto camera = engine::Resources::Load<engine::Prefab>("General/Camera");
+  auto background = engine::Resources::Load<engine::Prefab>("Background/PlanetBackground");
+  ASSERT_TRUE(camera && background);
+  engine::GameObject* cam = engine::Instantiate(*camera);
+  engine::Instantiate(*background);
+  app.Step(2);
+  ASSERT_TRUE(WhiteScreenEffect::instance && FullScreenColorFX::Instance && ScreenShakeEffect::instance &&
+              SmokeMachinesEffect::instance && BackgroundBeat::instance && BeatLinesAnimation::instance);
+  // The shake moves the camera: the first child, as the level loader takes it.
+  engine::Transform* lens = cam->transform()->GetChild(0);
+  ASSERT_TRUE(lens && lens->GetComponent<engine::Camera>());
+  ScreenShakeEffect::ScreenShake();
+  app.Step(2);
+  EXPECT_NE(lens->localPosition(), engine::Vector3{}) << "the shake clip moves the camera";
+  const int mask = lens->GetComponent<engine::Camera>()->cullingMask;
+  auto drawn = [&](const engine::Component* c) { return c && ((mask >> c->gameObject()->layer()) & 1); };
+  EXPECT_TRUE(drawn(WhiteScreenEffect::instance.Get()));
+  EXPECT_TRUE(drawn(FullScreenColorFX::Instance.Get()));
+  EXPECT_TRUE(drawn(BackgroundBeat::instance.Get()));
+  for (auto& p : SmokeMachinesEffect::instance->particleSystems) EXPECT_TRUE(drawn(p.Get()));
+  for (engine::GameObject* group : {BeatLinesAnimation::instance->up.Get(), BeatLinesAnimation::instance->down.Get()})
+    for (engine::Transform* line : group->transform()->children()) EXPECT_TRUE(drawn(line->GetComponent<engine::SpriteBase>()));
+  // The glow's clip is on the camera too, so a PlayShake is seen moving.
+  FullScreenColorFX::PlayShake(0.5f);
+  EXPECT_TRUE(FullScreenColorFX::Instance->anim && FullScreenColorFX::Instance->anim->transform() == lens);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The shipped hazard templates: they load, their deadly triggers are where the level
 // author expects them and never on the Ground layer, and the runner dies on them.
+#include <algorithm>
+
 #include "HazardsFixture.h"
 #include "engine/Input.h"
 #include "engine/render/SpriteAnimator.h"
@@ -85,6 +87,26 @@ TEST_F(HazardsTest, TheLavaStripRidesTheBackgroundAndEveryBurstEndsHidden) {
     ASSERT_TRUE(sprite);
     EXPECT_FALSE(sprite->enabled()) << "hidden until it bursts";
     EXPECT_TRUE(Colliders(vent->gameObject()).empty()) << "decoration only";
+  }
+}
+
+// The vents cannot hurt, so they must not look like the hazards on the track: small, dim and
+// behind the near rocks, above the level's ground line (4 tiles up from the map's foot at -8).
+TEST_F(HazardsTest, TheBackgroundVentsLookFarAwayFromThePlay) {
+  engine::GameObject* background = Place("Background/PlanetBackground", {0, 0, 0});
+  ASSERT_TRUE(background);
+  LavaBurst* lava = background->GetComponentInChildren<LavaBurst>();
+  engine::Transform* rocks = background->transform()->Find("RocksLayer/Rocks0");
+  ASSERT_TRUE(lava && rocks);
+  for (engine::Transform* vent : lava->transform()->children()) {
+    SCOPED_TRACE(vent->gameObject()->name());
+    EXPECT_LT(vent->localScale().y, 0.7f) << "smaller than a hazard";
+    EXPECT_GT(vent->position().z, rocks->position().z) << "behind the near rocks";
+    EXPECT_GT(vent->position().y, -4.0f + 1.0f) << "well above the ground line";
+    auto* sprite = vent->gameObject()->GetComponent<engine::SpriteBase>();
+    ASSERT_TRUE(sprite);
+    EXPECT_LT(sprite->color().a, 0.9f) << "hazy";
+    EXPECT_LT(std::max({sprite->color().r, sprite->color().g, sprite->color().b}), 0.9f) << "dim";
   }
 }
 

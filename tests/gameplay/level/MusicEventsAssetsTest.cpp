@@ -1,6 +1,7 @@
 // The shipped music-event sidecars of the Hell zone: each loads into a level, sends only
-// names the event system answers with the value kind they take, sits on its track's beats
-// before the finish, and leaves no effect stuck on.
+// names the event system answers with the value kind they take and whose effect the level's
+// camera and background templates carry, sits on its track's beats before the finish, and
+// leaves no effect stuck on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/fx/FxComponents.h"
 #include "engine/render/RenderSystem.h"
@@ -61,7 +63,14 @@ class MusicEventsAssetsTest : public ::testing::Test {
   testing_support::HeadlessApp app{""};
 };
 
-TEST_F(MusicEventsAssetsTest, EachLevelsEventsLoadAndReachTheirReceiversWithTheRightValueKind) {
+TEST_F(MusicEventsAssetsTest, EachLevelsEventsLoadAndReachTheirEffectsWithTheRightValueKind) {
+  // The effects every level loads with; a receiver whose effect is missing logs an error.
+  auto camera = engine::Resources::Load<engine::Prefab>("General/Camera");
+  auto background = engine::Resources::Load<engine::Prefab>("Background/PlanetBackground");
+  ASSERT_TRUE(camera && background);
+  engine::Instantiate(*camera);
+  engine::Instantiate(*background);
+  app.Step(2);
   for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     const nlohmann::json sidecar = ReadJson(Asset("Levels/Hell/" + std::to_string(level) + ".events.json"));
@@ -81,7 +90,7 @@ TEST_F(MusicEventsAssetsTest, EachLevelsEventsLoadAndReachTheirReceiversWithTheR
         a.LaunchEvent(root);
       }
     }
-    EXPECT_EQ(log.Errors(), 0) << "an action nobody answers";
+    EXPECT_EQ(log.Errors(), 0) << "an action nobody answers, or whose effect is missing";
     engine::DestroyImmediate(root);
   }
 }
