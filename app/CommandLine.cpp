@@ -6,16 +6,19 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "harness/LevelHarness.h"
 #include "gameplay/level/LevelLoader.h"
+#include "harness/LevelHarness.h"
 
 namespace cli {
 
 const char* const kUsage =
-    "usage: rhythm-runner [--headless [--size WxH]] [--frames N] [--data-dir DIR] [--input FILE] [--assets DIR]\n"
+    "usage: rhythm-runner [--headless [--size WxH]] [--frames N] [--data-dir DIR] [--input FILE] [--assets "
+    "DIR]\n"
     "       rhythm-runner --headless --level N [--input TRACK] [--data-dir DIR] [--assets DIR]\n"
-    "                     [--shots T1,T2,... [--shots-dir DIR]] [--size WxH]   (PNGs level<N>-<T>.png at run times T)\n"
-    "       rhythm-runner --headless --shots T1,T2,... [--shots-dir DIR] [--size WxH]   (PNGs splash-<T>.png)\n"
+    "                     [--shots T1,T2,... [--shots-dir DIR]] [--size WxH]   (PNGs level<N>-<T>.png at run "
+    "times T)\n"
+    "       rhythm-runner --headless --shots T1,T2,... [--shots-dir DIR] [--size WxH]   (PNGs "
+    "splash-<T>.png)\n"
     "       rhythm-runner --level N   (plays the level in a window)\n"
     "       rhythm-runner --help | -h\n"
     "  --size WxH: the headless screen in pixels, 16 to 8192 each way (540x960; 960x540 with --shots)\n";
@@ -111,8 +114,9 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
   if (!engine::Application::ParseArgs(static_cast<int>(args.size()), args.data(), options.config, error))
     return false;
   if (!options.config.headless && !options.shots.empty()) {
-    error = options.level > 0 ? "--shots needs --headless"
-                              : "--shots and --shots-dir need --headless --level N, or --headless for the splash";
+    error = options.level > 0
+                ? "--shots needs --headless"
+                : "--shots and --shots-dir need --headless --level N, or --headless for the splash";
     return false;
   }
   if (!options.config.headless && options.sizeGiven) {
@@ -135,11 +139,11 @@ bool CheckInputFile(const std::string& path, std::string& error) {
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
-    const char* what = S_ISDIR(st.st_mode)    ? "a folder"
-                       : S_ISFIFO(st.st_mode) ? "a pipe"
-                       : S_ISSOCK(st.st_mode) ? "a socket"
+    const char* what = S_ISDIR(st.st_mode)                          ? "a folder"
+                       : S_ISFIFO(st.st_mode)                       ? "a pipe"
+                       : S_ISSOCK(st.st_mode)                       ? "a socket"
                        : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                                                                      : "not a regular file";
+                                                                    : "not a regular file";
     error = "the input file " + path + " is " + what + "; --input needs a regular file";
     return false;
   }

@@ -10,8 +10,8 @@ namespace cli {
 struct Options {
   engine::AppConfig config;
   bool help = false;
-  int level = 0;  // 0: no --level, the game opens on its splash
-  std::string input;  // --input with --level: the level's input track
+  int level = 0;              // 0: no --level, the game opens on its splash
+  std::string input;          // --input with --level: the level's input track
   std::vector<double> shots;  // with --level, run times; without, seconds of the splash
   std::string shotsDir = ".";
   bool sizeGiven = false;  // --size set config.width x config.height

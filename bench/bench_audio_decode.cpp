@@ -34,8 +34,8 @@ void BM_DecodeLevelSoundtrack(benchmark::State& state) {
     benchmark::DoNotOptimize(clip);
   }
   state.counters["audio_s"] = static_cast<double>(frames) / 44100.0;
-  state.counters["x_realtime"] =
-      benchmark::Counter(static_cast<double>(frames) / 44100.0, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(frames) / 44100.0,
+                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_DecodeLevelSoundtrack)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -35,8 +35,8 @@
 #include "engine/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
-#include "harness/LevelHarness.h"
 #include "gameplay/run/LevelManager.h"
+#include "harness/LevelHarness.h"
 
 namespace {
 
@@ -160,7 +160,8 @@ void BM_LevelFrame(benchmark::State& state, bool gl) {
     const double cpuStart = ThreadCpuMs();
     engine::Application::Step();
     cpuMs.push_back(ThreadCpuMs() - cpuStart);
-    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frameMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ++frame;
     const auto& stats = engine::RenderSystem::device().lastFrameStats();
     draws += stats.draws;
@@ -180,7 +181,8 @@ void BM_LevelFrame(benchmark::State& state, bool gl) {
   std::sort(frameMs.begin(), frameMs.end());
   std::sort(cpuMs.begin(), cpuMs.end());
   auto percentile = [](const std::vector<double>& v, double p) {
-    return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+    return v.empty() ? 0.0
+                     : v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
   };
   const engine::Physics2D::StepStats steps = engine::Physics2D::stepStats();
   state.counters["physics_step_us"] = steps.steps ? steps.seconds * 1e6 / steps.steps : 0;

@@ -53,7 +53,8 @@ void BM_ScrollThousandItemList(benchmark::State& state) {
     int phase = frame++ % 60;
     float dir = list->ContainerNormalizedPosition() < 0.5f ? 1.0f : -1.0f;
     if (phase == 0) engine::Input::InjectTouch(0, engine::TouchPhase::Began, {300, 500 - dir * 150});
-    if (phase == 1 || phase == 2) engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {300, 500 + dir * 150});
+    if (phase == 1 || phase == 2)
+      engine::Input::InjectTouch(0, engine::TouchPhase::Moved, {300, 500 + dir * 150});
     if (phase == 3) engine::Input::InjectTouch(0, engine::TouchPhase::Ended, {300, 500 + dir * 150});
     engine::Application::Step();
     travelled += std::abs(list->Container->localPosition().y - before);

@@ -8,7 +8,6 @@
 // The copy keeps the layer collision matrix (as a Box2D contact filter on the layers),
 // so both worlds make the same contacts.
 #include <benchmark/benchmark.h>
-
 #include <box2d/box2d.h>
 
 #include <cstdlib>
@@ -188,8 +187,10 @@ void TakeArgs(int& argc, char** argv) {
   if (const char* v = std::getenv("RR_BENCH_LEVEL")) gLevel = std::atoi(v);
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--level=", 8) == 0) gLevel = std::atoi(argv[i] + 8);
-    else argv[kept++] = argv[i];
+    if (std::strncmp(argv[i], "--level=", 8) == 0)
+      gLevel = std::atoi(argv[i] + 8);
+    else
+      argv[kept++] = argv[i];
   }
   argc = kept;
   if (gLevel < 1) gLevel = 10;

@@ -16,9 +16,13 @@ void ApplicationObserver::OnApplicationQuit() {
   SingletonBehaviour<ApplicationObserver>::OnApplicationQuit();
 }
 
-void ApplicationObserver::OnApplicationPause(bool paused) { Paused(paused); }
+void ApplicationObserver::OnApplicationPause(bool paused) {
+  Paused(paused);
+}
 
-void ApplicationObserver::Update() { FrameUpdate(engine::Time::deltaTime()); }
+void ApplicationObserver::Update() {
+  FrameUpdate(engine::Time::deltaTime());
+}
 
 bool ApplicationObserver::CheckInternetConnection() {
   if (!engine::Platform::IsNetworkReachable()) return false;
@@ -33,8 +37,10 @@ bool ApplicationObserver::CheckInternetConnection() {
 void ApplicationObserver::LoadTimeFailure() {
   ++_countLoadFailure;
   TimeManager::LoadTimeFailure.Remove(&ApplicationObserver::LoadTimeFailure);
-  if (_countLoadFailure < 6) CheckInternetConnection();
-  else _countLoadFailure = 0;
+  if (_countLoadFailure < 6)
+    CheckInternetConnection();
+  else
+    _countLoadFailure = 0;
 }
 
 void ApplicationObserver::CheckInternetConnectionAfterLoadTime() {

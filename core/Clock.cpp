@@ -18,7 +18,8 @@ int64_t NowMicros() {
     std::lock_guard lock(gMutex);
     if (gClock) return gClock();
   }
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -33,7 +34,8 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 }
 
 int MonthIndex(const char* s) {
-  static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int i = 0; i < 12; ++i)
     if (std::strncmp(s, months[i], 3) == 0) return i + 1;
   return 0;
@@ -42,7 +44,8 @@ int MonthIndex(const char* s) {
 // 0 for Monday to 6 for Sunday; -1 for no day name.
 int DayName(const std::string& s, bool full) {
   static const char* shortNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-  static const char* longNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  static const char* longNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                    "Friday", "Saturday", "Sunday"};
   for (int i = 0; i < 7; ++i)
     if (s == (full ? longNames[i] : shortNames[i])) return i;
   return -1;
@@ -76,7 +79,8 @@ bool MakeTicks(int year, int month, int day, int hour, int minute, int second, i
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
   bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   int maxDay = days[month - 1] + (month == 2 && leap ? 1 : 0);
-  if (day > maxDay || hour > 23 || minute > 59 || second > 60 || hour < 0 || minute < 0 || second < 0) return false;
+  if (day > maxDay || hour > 23 || minute > 59 || second > 60 || hour < 0 || minute < 0 || second < 0)
+    return false;
   if (second == 60) second = 59;  // a leap second reads as the last second of the minute
   int64_t secs = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
                  hour * 3600 + minute * 60 + second;
@@ -103,7 +107,9 @@ DateTime ToLocalTime(DateTime utc) {
   return {utc.Ticks + static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond, DateTimeKind::Local};
 }
 
-DateTime LocalNow() { return ToLocalTime(UtcNow()); }
+DateTime LocalNow() {
+  return ToLocalTime(UtcNow());
+}
 
 DateTime AddSeconds(DateTime t, double seconds) {
   return {t.Ticks + static_cast<int64_t>(seconds * static_cast<double>(kTicksPerSecond)), t.Kind};
@@ -115,8 +121,8 @@ std::string ToString(DateTime t) {
   tm c{};
   gmtime_r(&tt, &c);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.tm_year + 1900, c.tm_mon + 1, c.tm_mday, c.tm_hour,
-                c.tm_min, c.tm_sec);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.tm_year + 1900, c.tm_mon + 1, c.tm_mday,
+                c.tm_hour, c.tm_min, c.tm_sec);
   return buf;
 }
 
@@ -125,21 +131,21 @@ bool ParseHttpDate(const std::string& s, DateTime& utc) {
   auto comma = s.find(',');
   if (comma == 3 && (weekday = DayName(s.substr(0, 3), false)) >= 0) {
     // IMF-fixdate: "Sun, 06 Nov 1994 08:49:37 GMT" (29 characters).
-    if (s.size() != 29 || s[4] != ' ' || !Digits(s, 5, 2, day) || s[7] != ' ' || !(month = MonthIndex(&s[8])) ||
-        s[11] != ' ' || !Digits(s, 12, 4, year) || s[16] != ' ' || !Time(s, 17, h, m, sec) ||
-        s.compare(25, 4, " GMT") != 0)
+    if (s.size() != 29 || s[4] != ' ' || !Digits(s, 5, 2, day) || s[7] != ' ' ||
+        !(month = MonthIndex(&s[8])) || s[11] != ' ' || !Digits(s, 12, 4, year) || s[16] != ' ' ||
+        !Time(s, 17, h, m, sec) || s.compare(25, 4, " GMT") != 0)
       return false;
   } else if (comma != std::string::npos && (weekday = DayName(s.substr(0, comma), true)) >= 0) {
     // RFC 850: "Sunday, 06-Nov-94 08:49:37 GMT".
     size_t p = comma + 2;
     if (s.size() != p + 22 || s[comma + 1] != ' ' || !Digits(s, p, 2, day) || s[p + 2] != '-' ||
-        !(month = MonthIndex(&s[p + 3])) || s[p + 6] != '-' || !Digits(s, p + 7, 2, year) || s[p + 9] != ' ' ||
-        !Time(s, p + 10, h, m, sec) || s.compare(p + 18, 4, " GMT") != 0)
+        !(month = MonthIndex(&s[p + 3])) || s[p + 6] != '-' || !Digits(s, p + 7, 2, year) ||
+        s[p + 9] != ' ' || !Time(s, p + 10, h, m, sec) || s.compare(p + 18, 4, " GMT") != 0)
       return false;
     // Two-digit years: the nearer century, as RFC 7231 asks (50 years ahead at most).
     year += year < 70 ? 2000 : 1900;
-  } else if (comma == std::string::npos && s.size() == 24 && (weekday = DayName(s.substr(0, 3), false)) >= 0 &&
-             s[3] == ' ') {
+  } else if (comma == std::string::npos && s.size() == 24 &&
+             (weekday = DayName(s.substr(0, 3), false)) >= 0 && s[3] == ' ') {
     // asctime: "Sun Nov  6 08:49:37 1994".
     if (!(month = MonthIndex(&s[4])) || s[7] != ' ') return false;
     if (s[8] == ' ') {

@@ -22,7 +22,9 @@ struct EventsSentinel {
 } gSentinel;
 }  // namespace
 
-bool GlobalTimer::EventsAlive() { return gEventsAlive; }
+bool GlobalTimer::EventsAlive() {
+  return gEventsAlive;
+}
 
 void GlobalTimer::Start() {
   if (_timerRoutine) MainThreadHelper::StopRoutineFromMainThread(_timerRoutine);

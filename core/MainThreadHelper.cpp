@@ -42,7 +42,9 @@ void MainThreadHelper::Init() {
   _mainThreadId = std::this_thread::get_id();
 }
 
-bool MainThreadHelper::IsMainThread() { return std::this_thread::get_id() == _mainThreadId.load(); }
+bool MainThreadHelper::IsMainThread() {
+  return std::this_thread::get_id() == _mainThreadId.load();
+}
 
 void MainThreadHelper::Run(std::function<void()> action) {
   std::lock_guard lock(Mutex);
@@ -52,7 +54,9 @@ void MainThreadHelper::Run(std::function<void()> action) {
   h->pending_.store(h->_mainThreadActions.size());
 }
 
-void MainThreadHelper::Update() { Drain(); }
+void MainThreadHelper::Update() {
+  Drain();
+}
 
 void MainThreadHelper::Drain() {
   if (pending_.load() == 0) return;
@@ -87,7 +91,9 @@ bool MainThreadHelper::IsMobilePlatform() {
   return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
 }
 
-void MainThreadHelper::OnApplicationFocus(bool focused) { Focused(focused); }
+void MainThreadHelper::OnApplicationFocus(bool focused) {
+  Focused(focused);
+}
 
 void MainThreadHelper::OnApplicationQuit() {
   SingletonBehaviour<MainThreadHelper>::OnApplicationQuit();

@@ -58,6 +58,8 @@ void RecordFile::Hold(const std::string& path, const std::string& reason) {
                                  "); left in place and not saved over this session, using defaults"));
 }
 
-void RecordFile::Release(const std::string& path) { Held().erase(path); }
+void RecordFile::Release(const std::string& path) {
+  Held().erase(path);
+}
 
 }  // namespace Tarnwick

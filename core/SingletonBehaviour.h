@@ -17,8 +17,8 @@ namespace detail {
 // "Tarnwick::ApplicationObserver" -> "ApplicationObserver".
 inline std::string SimpleTypeName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
   auto lt = name.find('<');
   auto colon = name.rfind("::", lt);
@@ -38,7 +38,8 @@ T* FindOrCreateSingleton(engine::Handle<T>& stored) {
     return found.front();
   }
   if (found.size() > 1) {
-    engine::Log::Error("You have more than one " + name + " in the scene. You only need 1, it's a singleton!");
+    engine::Log::Error("You have more than one " + name +
+                       " in the scene. You only need 1, it's a singleton!");
     for (T* t : found) engine::Destroy(t->gameObject());
   }
   engine::GameObject* g = engine::GameObject::Create(name);

@@ -98,7 +98,9 @@ void TimeManager::Shutdown() {
   JoinWorker();
 }
 
-void TimeManager::SetThreadStarterForTests(ThreadStarter starter) { gStarter = std::move(starter); }
+void TimeManager::SetThreadStarterForTests(ThreadStarter starter) {
+  gStarter = std::move(starter);
+}
 
 void TimeManager::Request(std::string url) {
   auto fail = [](const std::string& why) {
@@ -118,7 +120,8 @@ void TimeManager::Request(std::string url) {
   DateTime local = Tarnwick::Clock::ToLocalTime(utc);
   DateTime deviceUtc = Tarnwick::Clock::UtcNow();
   // Whole minutes, truncated toward zero.
-  double minutes = static_cast<double>((local.Ticks - deviceUtc.Ticks) / (60 * Tarnwick::Clock::kTicksPerSecond));
+  double minutes =
+      static_cast<double>((local.Ticks - deviceUtc.Ticks) / (60 * Tarnwick::Clock::kTicksPerSecond));
   TimeDistinction = minutes;
   engine::Log::Info("Now: " + Tarnwick::Clock::ToString(Tarnwick::Clock::LocalNow()) +
                     " Internet: " + Tarnwick::Clock::ToString(local) +

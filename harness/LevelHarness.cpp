@@ -18,7 +18,6 @@
 #include "engine/fx/FxComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
-#include "screens/Registration.h"
 #include "gameplay/level/SceneLoader.h"
 #include "gameplay/progress/LevelsController.h"
 #include "gameplay/run/LevelManager.h"
@@ -26,6 +25,7 @@
 #include "gameplay/run/RevivalsController.h"
 #include "gameplay/run/TemporarySaver.h"
 #include "harness/LayerWiring.h"
+#include "screens/Registration.h"
 #include "services/analytics/Analytics.h"
 
 namespace {
@@ -314,9 +314,10 @@ int LevelHarness::PlayWindowed(engine::AppConfig config, int level) {
   });
   SceneLoader::Load(level, false, nullptr);
   while (engine::Application::Step()) {
-    const bool tapped = engine::Input::GetMouseButtonDown(0) || engine::Input::GetButtonDown("Jump") ||
-                        engine::Input::GetButtonDown("Submit") ||
-                        (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+    const bool tapped =
+        engine::Input::GetMouseButtonDown(0) || engine::Input::GetButtonDown("Jump") ||
+        engine::Input::GetButtonDown("Submit") ||
+        (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Application::Quit();
     switch (state) {
       case State::Waiting:

@@ -16,7 +16,8 @@ void Engine::ObjectExtensions::SetLayerRecursive(engine::GameObject* g, int laye
   for (engine::Transform* c : g->transform()->children()) SetLayerRecursive(c->gameObject(), layer);
 }
 
-engine::GameObject* Engine::ObjectExtensions::ChangeParent(engine::GameObject* g, engine::Transform* newParent) {
+engine::GameObject* Engine::ObjectExtensions::ChangeParent(engine::GameObject* g,
+                                                           engine::Transform* newParent) {
   engine::Transform* t = g->transform();
   engine::Vector3 p = t->localPosition(), s = t->localScale();
   engine::Quaternion r = t->localRotation();

@@ -198,7 +198,7 @@ class StreamWriter {
       int32_t libraryId = LibraryId(array.element.Library);
       Byte(RecordType::BinaryArray);
       Int32(id);
-      Byte(0);  // single dimension, from zero
+      Byte(0);   // single dimension, from zero
       Int32(1);  // rank
       Int32(length);
       Byte(static_cast<uint8_t>(BinaryType::Class));

@@ -9,9 +9,8 @@
 #include "gameplay/run/LevelManager.h"
 
 void RegisterViewCover() {
-  engine::ComponentRegistry::Register<ViewCover>("ViewCover", [](engine::FieldTable<ViewCover>& f) {
-    f.Field("Slack", &ViewCover::Slack);
-  });
+  engine::ComponentRegistry::Register<ViewCover>(
+      "ViewCover", [](engine::FieldTable<ViewCover>& f) { f.Field("Slack", &ViewCover::Slack); });
 }
 
 void ViewCover::Awake() {

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
-#include "gameplay/run/LevelManager.h"
 #include "gameplay/music/BeatDetector.h"
+#include "gameplay/run/LevelManager.h"
 
 engine::Handle<BackgroundBeat> BackgroundBeat::instance;
 
@@ -33,10 +33,13 @@ void BackgroundBeat::Start() {
   currentMaxColor = MaxColor;
 }
 
-void BackgroundBeat::OnDisable() { BeatDetector::OnBeat.Remove(this, &BackgroundBeat::OnBeat); }
+void BackgroundBeat::OnDisable() {
+  BeatDetector::OnBeat.Remove(this, &BackgroundBeat::OnBeat);
+}
 
 void BackgroundBeat::OnBeat(float value) {
-  if (sprite) sprite->SetColor(engine::Color::Lerp(StartColor, currentMaxColor, engine::Mathf::Clamp01(value)));
+  if (sprite)
+    sprite->SetColor(engine::Color::Lerp(StartColor, currentMaxColor, engine::Mathf::Clamp01(value)));
 }
 
 void BackgroundBeat::Update() {

@@ -24,9 +24,13 @@ float Beat::ConvertRange(float current, float min, float max, float min2, float 
   return (max2 - min2) * std::fabs((current - min) / (max - min));
 }
 
-void Beat::OnEnable() { BeatDetector::OnBeat.Add(this, &Beat::BeatMusic); }
+void Beat::OnEnable() {
+  BeatDetector::OnBeat.Add(this, &Beat::BeatMusic);
+}
 
-void Beat::OnDisable() { BeatDetector::OnBeat.Remove(this, &Beat::BeatMusic); }
+void Beat::OnDisable() {
+  BeatDetector::OnBeat.Remove(this, &Beat::BeatMusic);
+}
 
 void Beat::Start() {
   _particle = GetComponent<engine::fx::ParticleSystem>();
@@ -45,6 +49,7 @@ void Beat::BeatMusic(float value) {
   if (value < 0.7f && value > max) max = value;
   const int alive = system->GetParticles(_particles);
   const float size = std::clamp(ConvertRange(value, min, max, min2, max2), minClamp, maxClamp);
-  for (int i = 0; i < alive; ++i) _particles[static_cast<size_t>(i)].startSize = size * _customSize[static_cast<size_t>(i)];
+  for (int i = 0; i < alive; ++i)
+    _particles[static_cast<size_t>(i)].startSize = size * _customSize[static_cast<size_t>(i)];
   system->SetParticles(_particles, alive);
 }

@@ -14,7 +14,9 @@ void BeatLogo::Start() {
   BeatDetector::OnBeat.Add(this, &BeatLogo::OnBeat);
 }
 
-void BeatLogo::OnDisable() { BeatDetector::OnBeat.Remove(this, &BeatLogo::OnBeat); }
+void BeatLogo::OnDisable() {
+  BeatDetector::OnBeat.Remove(this, &BeatLogo::OnBeat);
+}
 
 void BeatLogo::OnBeat(float value) {
   engine::Transform* t = _transform.Get();
@@ -22,7 +24,8 @@ void BeatLogo::OnBeat(float value) {
   const float dt = engine::Time::deltaTime();
   const engine::Vector3 current = t->localScale();
   if (value > 0.5f)
-    t->SetLocalScale(engine::Vector3::Lerp(current, _startScale + engine::Vector3(0.3f, 0.3f, 0.0f), dt * 4.0f));
+    t->SetLocalScale(
+        engine::Vector3::Lerp(current, _startScale + engine::Vector3(0.3f, 0.3f, 0.0f), dt * 4.0f));
   else
     t->SetLocalScale(engine::Vector3::Lerp(current, _startScale, dt * 2.0f));
 }

@@ -34,10 +34,8 @@ void RegisterChangeColors() {
     f.Field("IN_colors", &TileMapColors::IN_colors).Field("OUT_colors", &TileMapColors::OUT_colors);
   });
   engine::ComponentRegistry::Register<ChangeColors>("ChangeColors", [](engine::FieldTable<ChangeColors>& f) {
-    f.Custom("tileMapTexture",
-             [](ChangeColors& cc, const engine::Json& j, engine::FieldContext& c) {
-               return ReadTexture(cc.tileMapTexture, j, c);
-             })
+    f.Custom("tileMapTexture", [](ChangeColors& cc, const engine::Json& j,
+                                  engine::FieldContext& c) { return ReadTexture(cc.tileMapTexture, j, c); })
         .Custom("backgroundTexture",
                 [](ChangeColors& cc, const engine::Json& j, engine::FieldContext& c) {
                   return ReadTexture(cc.backgroundTexture, j, c);
@@ -73,10 +71,12 @@ void ChangeColors::Start() {
   // Once per process: every level shares the same two source textures.
   if (!_backgroundInGamePainter && backgroundTexture)
     _backgroundInGamePainter = std::make_unique<Painter>(backgroundTexture);
-  if (!_tileMapInGamePainter && tileMapTexture) _tileMapInGamePainter = std::make_unique<Painter>(tileMapTexture);
+  if (!_tileMapInGamePainter && tileMapTexture)
+    _tileMapInGamePainter = std::make_unique<Painter>(tileMapTexture);
   if (changeTilemapColor && !tileMapColors.IN_colors.empty() && tileMapMaterial && _tileMapInGamePainter)
     tileMapMaterial->mainTexture = _tileMapInGamePainter->ChangeColors(tileMapColors);
-  if (changeBackgroundColor && !backgroundColors.IN_colors.empty() && backgroundMaterial && _backgroundInGamePainter)
+  if (changeBackgroundColor && !backgroundColors.IN_colors.empty() && backgroundMaterial &&
+      _backgroundInGamePainter)
     backgroundMaterial->mainTexture = _backgroundInGamePainter->ChangeColors(backgroundColors);
 }
 
@@ -86,7 +86,8 @@ void ChangeColors::OnDisable() {
 }
 
 void ChangeColors::EditorPreview() {
-  Preview(EditorPreviewTilemap, tileMapMaterial, tileMapTexture, tileMapColors, _tileMapPainter, tmpGroundColors);
+  Preview(EditorPreviewTilemap, tileMapMaterial, tileMapTexture, tileMapColors, _tileMapPainter,
+          tmpGroundColors);
   Preview(EditorPreviewBackground, backgroundMaterial, backgroundTexture, backgroundColors, _bkgPainter,
           tmpBkgColors);
 }

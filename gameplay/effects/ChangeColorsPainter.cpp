@@ -3,7 +3,9 @@
 #include "gameplay/effects/ChangeColors.h"
 
 namespace {
-std::array<float, 4> Key(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
+std::array<float, 4> Key(engine::Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 constexpr engine::Color32 kWhite{255, 255, 255, 255};
 }  // namespace
 
@@ -44,7 +46,8 @@ const std::vector<engine::Vector2>* ChangeColors::Painter::Find(engine::Color co
 
 void ChangeColors::Painter::Paint(const std::vector<engine::Vector2>& pixels, engine::Color color) {
   const engine::Color32 c(color);
-  for (const engine::Vector2& p : pixels) RepaintedTexture->SetPixel(static_cast<int>(p.x), static_cast<int>(p.y), c);
+  for (const engine::Vector2& p : pixels)
+    RepaintedTexture->SetPixel(static_cast<int>(p.x), static_cast<int>(p.y), c);
 }
 
 void ChangeColors::Painter::ApplyColors(TileMapColors& colors) const {
@@ -73,7 +76,7 @@ std::shared_ptr<engine::gfx::Texture> ChangeColors::Painter::ChangeColors(TileMa
 }
 
 std::shared_ptr<engine::gfx::Texture> ChangeColors::Painter::ChangeColor(engine::Color originColor,
-                                                                          engine::Color targetColor) {
+                                                                         engine::Color targetColor) {
   if (!RepaintedTexture) return nullptr;
   const std::vector<engine::Vector2>* pixels = Find(originColor);
   if (!pixels) return RepaintedTexture;

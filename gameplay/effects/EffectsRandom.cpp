@@ -22,4 +22,6 @@ engine::Vector2 EffectsRandom::InsideUnitCircle() {
   return {r * std::cos(a), r * std::sin(a)};
 }
 
-void EffectsRandom::Seed(uint32_t seed) { Generator().seed(seed); }
+void EffectsRandom::Seed(uint32_t seed) {
+  Generator().seed(seed);
+}

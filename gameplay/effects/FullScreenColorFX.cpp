@@ -102,4 +102,6 @@ void FullScreenColorFX::OnGamePaused(bool isPause) {
   }
 }
 
-void FullScreenColorFX::OnGameFinished() { playAnim = false; }
+void FullScreenColorFX::OnGameFinished() {
+  playAnim = false;
+}

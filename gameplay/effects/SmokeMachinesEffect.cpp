@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
-#include "gameplay/run/LevelManager.h"
 #include "gameplay/music/BeatDetector.h"
+#include "gameplay/run/LevelManager.h"
 
 engine::Handle<SmokeMachinesEffect> SmokeMachinesEffect::instance;
 float SmokeMachinesEffect::_delay = SmokeMachinesEffect::kGateSeconds;
@@ -24,7 +24,9 @@ void SmokeMachinesEffect::Start() {
   BeatDetector::OnBeat.Add(this, &SmokeMachinesEffect::OnBeat);
 }
 
-void SmokeMachinesEffect::OnDisable() { BeatDetector::OnBeat.Remove(this, &SmokeMachinesEffect::OnBeat); }
+void SmokeMachinesEffect::OnDisable() {
+  BeatDetector::OnBeat.Remove(this, &SmokeMachinesEffect::OnBeat);
+}
 
 void SmokeMachinesEffect::Update() {
   if (_delay >= 0.0f) _delay -= engine::Time::deltaTime();

@@ -15,9 +15,13 @@ void SpriteShaker::Awake() {
   _scaleFactor = (engine::Mathf::InverseLerp(2.3f, 0.66f, width) + 1.0f) / 3.0f;
 }
 
-void SpriteShaker::OnEnable() { BeatDetector::OnBeat.Add(this, &SpriteShaker::OnBeat); }
+void SpriteShaker::OnEnable() {
+  BeatDetector::OnBeat.Add(this, &SpriteShaker::OnBeat);
+}
 
-void SpriteShaker::OnDisable() { BeatDetector::OnBeat.Remove(this, &SpriteShaker::OnBeat); }
+void SpriteShaker::OnDisable() {
+  BeatDetector::OnBeat.Remove(this, &SpriteShaker::OnBeat);
+}
 
 void SpriteShaker::OnBeat(float value) {
   if (value < kBeatThreshold) return;

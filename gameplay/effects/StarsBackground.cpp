@@ -13,7 +13,9 @@ void RegisterStarsBackground() {
       });
 }
 
-StarsBackground::~StarsBackground() { StopAnimation(); }
+StarsBackground::~StarsBackground() {
+  StopAnimation();
+}
 
 void StarsBackground::PlayAnimation() {
   StopAnimation();

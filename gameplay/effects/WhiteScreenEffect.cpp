@@ -16,7 +16,9 @@ void WhiteScreenEffect::Start() {
   BeatDetector::OnBeat.Add(this, &WhiteScreenEffect::OnBeat);
 }
 
-void WhiteScreenEffect::OnDisable() { BeatDetector::OnBeat.Remove(this, &WhiteScreenEffect::OnBeat); }
+void WhiteScreenEffect::OnDisable() {
+  BeatDetector::OnBeat.Remove(this, &WhiteScreenEffect::OnBeat);
+}
 
 void WhiteScreenEffect::OnBeat(float value) {
   if (value <= kBeatThreshold || !_sprite) return;
@@ -25,10 +27,13 @@ void WhiteScreenEffect::OnBeat(float value) {
 }
 
 void WhiteScreenEffect::WhiteScreen_restore() {
-  if (instance && instance->_sprite) ShortcutExtensionsSprite::DOFade(instance->_sprite.Get(), 0.0f, kFadeOut);
+  if (instance && instance->_sprite)
+    ShortcutExtensionsSprite::DOFade(instance->_sprite.Get(), 0.0f, kFadeOut);
 }
 
 void WhiteScreenEffect::WhiteScreen(float alpha) {
   if (!instance || !instance->_sprite) return;
-  ShortcutExtensionsSprite::DOFade(instance->_sprite.Get(), alpha, kFadeIn).OnComplete([] { WhiteScreen_restore(); });
+  ShortcutExtensionsSprite::DOFade(instance->_sprite.Get(), alpha, kFadeIn).OnComplete([] {
+    WhiteScreen_restore();
+  });
 }

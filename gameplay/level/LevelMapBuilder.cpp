@@ -21,7 +21,6 @@ Json ColorJson(engine::Color32 c) {
   return Json::array({c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0});
 }
 
-
 // The engine layer a tile layer names: a layer name ("Ground") or a number.
 int LayerOf(const engine::TiledLayer& layer, std::string& error) {
   const engine::TiledProperty* p = layer.properties.Find("layer");

@@ -94,10 +94,12 @@ void EventsSystem::BeatLinesUpAnimation(engine::Color color) {
     BeatLinesAnimation::Animate("up", color);
 }
 void EventsSystem::WhiteScreen(float alpha) {
-  if (Present(WhiteScreenEffect::instance, "WhiteScreen", "WhiteScreenEffect")) WhiteScreenEffect::WhiteScreen(alpha);
+  if (Present(WhiteScreenEffect::instance, "WhiteScreen", "WhiteScreenEffect"))
+    WhiteScreenEffect::WhiteScreen(alpha);
 }
 void EventsSystem::ScreenShake() {
-  if (Present(ScreenShakeEffect::instance, "ScreenShake", "ScreenShakeEffect")) ScreenShakeEffect::ScreenShake();
+  if (Present(ScreenShakeEffect::instance, "ScreenShake", "ScreenShakeEffect"))
+    ScreenShakeEffect::ScreenShake();
 }
 void EventsSystem::ChangeBackgroundColor(engine::Color color) {
   if (Present(BackgroundBeat::instance, "ChangeBackgroundColor", "BackgroundBeat"))
@@ -112,7 +114,8 @@ void EventsSystem::LerpBackgroundColor(engine::Color color) {
     BackgroundBeat::LerpBackgroundColor(color);
 }
 void EventsSystem::Smoke() {
-  if (Present(SmokeMachinesEffect::instance, "Smoke", "SmokeMachinesEffect")) SmokeMachinesEffect::StartSmokeMachine();
+  if (Present(SmokeMachinesEffect::instance, "Smoke", "SmokeMachinesEffect"))
+    SmokeMachinesEffect::StartSmokeMachine();
 }
 void EventsSystem::FullScreenFX_Start(engine::Color color) {
   if (Present(FullScreenColorFX::Instance, "FullScreenFX_Start", "FullScreenColorFX"))
@@ -123,7 +126,8 @@ void EventsSystem::FullScreenFX_SetTime(float time) {
     FullScreenColorFX::SetTime(time);
 }
 void EventsSystem::PlayShake(float alpha) {
-  if (Present(FullScreenColorFX::Instance, "PlayShake", "FullScreenColorFX")) FullScreenColorFX::PlayShake(alpha);
+  if (Present(FullScreenColorFX::Instance, "PlayShake", "FullScreenColorFX"))
+    FullScreenColorFX::PlayShake(alpha);
 }
 void EventsSystem::StopShake() {
   if (Present(FullScreenColorFX::Instance, "StopShake", "FullScreenColorFX")) FullScreenColorFX::StopShake();

@@ -15,10 +15,10 @@
 #include "ui/core/CameraManager.h"
 // The character catalogue sits above gameplay; the runner reaches it from here only.
 #include "gameplay/run/LevelManager.h"
+#include "gameplay/run/RevivalsController.h"
 #include "meta/CharacterTypeHelper.h"
 #include "meta/CharacterView.h"
 #include "meta/CharactersManager.h"
-#include "gameplay/run/RevivalsController.h"
 
 bool PlayerController::GodMode = false;
 bool PlayerController::IsGame = false;

@@ -1,9 +1,7 @@
-#include "CommandLine.h"
-
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLine.h"
 #include "engine/gfx/Texture.h"
 #include "support/TestSupport.h"
 
@@ -115,7 +114,8 @@ TEST(CommandLineParse, SizeSetsTheHeadlessScreenAndShotsDefaultToLandscape) {
 TEST(CommandLineParse, ShotsWithoutALevelPhotographTheSplash) {
   cli::Options o;
   std::string error;
-  ASSERT_TRUE(ParseLine({"--headless", "--shots", "2,0.5", "--shots-dir", "out", "--input", "s.txt"}, o, error))
+  ASSERT_TRUE(
+      ParseLine({"--headless", "--shots", "2,0.5", "--shots-dir", "out", "--input", "s.txt"}, o, error))
       << error;
   EXPECT_EQ(o.level, 0);
   EXPECT_EQ(o.shots, (std::vector<double>{0.5, 2}));
@@ -152,11 +152,8 @@ TEST_F(InputFileTest, RefusesEverythingElseByName) {
     const char* message;
   };
   const Case cases[] = {
-      {dir.path(), "is a folder"},
-      {fifo, "is a pipe"},
-      {"/dev/null", "is a device"},
-      {dir / "missing", "No such file"},
-      {dangling, "No such file"},
+      {dir.path(), "is a folder"},       {fifo, "is a pipe"},        {"/dev/null", "is a device"},
+      {dir / "missing", "No such file"}, {dangling, "No such file"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -255,8 +252,8 @@ TEST(GameProgram, PhotographsTheSplashAtTheAskedSizeWithItsArtInside) {
     const char* size;
     int width, height;
   };
-  const Shape shapes[] = {{"1024x768", 1024, 768}, {"1680x720", 1680, 720}, {"1600x400", 1600, 400},
-                          {"300x1000", 300, 1000}};
+  const Shape shapes[] = {
+      {"1024x768", 1024, 768}, {"1680x720", 1680, 720}, {"1600x400", 1600, 400}, {"300x1000", 300, 1000}};
   for (const Shape& s : shapes) {
     TempDir dir;
     const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--shots", "0.5", "--shots-dir",

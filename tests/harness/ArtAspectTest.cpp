@@ -26,7 +26,9 @@ struct Shape {
   const char* name;
   int width, height;
 };
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+void PrintTo(const Shape& s, std::ostream* os) {
+  *os << s.width << "x" << s.height;
+}
 
 class ArtAtEveryShape : public ::testing::TestWithParam<Shape> {
  protected:
@@ -46,7 +48,8 @@ class ArtAtEveryShape : public ::testing::TestWithParam<Shape> {
     options.level = 1;
     std::string error;
     const char* assets = std::getenv("RR_ASSETS_DIR");
-    EXPECT_TRUE(options.input.LoadFile(std::string(assets ? assets : "assets") + "/Levels/Hell/1.input", error))
+    EXPECT_TRUE(
+        options.input.LoadFile(std::string(assets ? assets : "assets") + "/Levels/Hell/1.input", error))
         << error;
     options.shotTimes = {seconds};
     options.shotsDir = dir.path();
@@ -86,7 +89,8 @@ TEST_P(ArtAtEveryShape, TheBackdropReachesEveryEdgeAndTheProgressBarIsOnScreen) 
                         {"left column", {0, 0, 1, h}},
                         {"right column", {w - 1, 0, 1, h}}};
   for (const Edge& e : edges)
-    EXPECT_EQ(CountColour(e.line, navy), 0) << "clear-colour pixels on the " << e.name << "; see " << o.shots[0];
+    EXPECT_EQ(CountColour(e.line, navy), 0)
+        << "clear-colour pixels on the " << e.name << "; see " << o.shots[0];
 
   engine::GameObject* hud = engine::GameObject::Find("LevelProgressHud");
   ASSERT_NE(hud, nullptr);

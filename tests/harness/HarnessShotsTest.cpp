@@ -9,8 +9,8 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
-#include "harness/LevelHarness.h"
 #include "gameplay/run/Tutorial.h"
+#include "harness/LevelHarness.h"
 #include "support/OffscreenGL.h"
 #include "support/TestSupport.h"
 

@@ -47,8 +47,9 @@ TEST_F(LayerWiringTest, UnwiredLayersRunOnTheirOwn) {
 
   // The settings keep the language themselves; the localization module is not told.
   const engine::SystemLanguage before = LocalizedTexts::Language();
-  const engine::SystemLanguage other =
-      before == engine::SystemLanguage::German ? engine::SystemLanguage::French : engine::SystemLanguage::German;
+  const engine::SystemLanguage other = before == engine::SystemLanguage::German
+                                           ? engine::SystemLanguage::French
+                                           : engine::SystemLanguage::German;
   Settings::SetLanguage(other);
   EXPECT_EQ(Settings::Language(), other);
   EXPECT_EQ(LocalizedTexts::Language(), before);

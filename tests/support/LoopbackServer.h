@@ -54,7 +54,8 @@ class LoopbackServer {
   int accepted() const { return accepted_; }
   // Waits (up to 5 s) until a client has connected, so a request is surely under way.
   bool WaitAccepted() const {
-    for (int i = 0; i < 500 && accepted_ == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && accepted_ == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return accepted_ > 0;
   }
 

@@ -73,7 +73,9 @@ HeadlessApp::HeadlessApp(const std::string& firstScene) {
   engine::Application::Init(config);
 }
 
-HeadlessApp::~HeadlessApp() { engine::Application::Shutdown(); }
+HeadlessApp::~HeadlessApp() {
+  engine::Application::Shutdown();
+}
 
 bool HeadlessApp::Step(int frames) {
   for (int i = 0; i < frames; ++i)

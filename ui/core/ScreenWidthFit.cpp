@@ -10,9 +10,10 @@
 namespace Tarnwick::UI {
 
 void RegisterScreenWidthFit() {
-  engine::ComponentRegistry::Register<ScreenWidthFit>("ScreenWidthFit", [](engine::FieldTable<ScreenWidthFit>& t) {
-    t.Field("_width", &ScreenWidthFit::_width).Field("_margin", &ScreenWidthFit::_margin);
-  });
+  engine::ComponentRegistry::Register<ScreenWidthFit>(
+      "ScreenWidthFit", [](engine::FieldTable<ScreenWidthFit>& t) {
+        t.Field("_width", &ScreenWidthFit::_width).Field("_margin", &ScreenWidthFit::_margin);
+      });
 }
 
 engine::SpriteCamera* ScreenWidthFit::Camera() {
@@ -20,7 +21,9 @@ engine::SpriteCamera* ScreenWidthFit::Camera() {
   return _camera.Get();
 }
 
-void ScreenWidthFit::Awake() { _authoredScale = transform()->localScale(); }
+void ScreenWidthFit::Awake() {
+  _authoredScale = transform()->localScale();
+}
 
 void ScreenWidthFit::Update() {
   if (engine::Screen::width() == _screenWidth && engine::Screen::height() == _screenHeight) return;

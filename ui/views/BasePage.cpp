@@ -340,7 +340,8 @@ void BasePage::Registration(BasePage* basePage) {
 engine::Routine BasePage::LoadLoadingPage() {
   if (BaseLoadingPage()) co_return;
   engine::Handle<engine::GameObject> loaded;
-  co_await View::LoadIntoScene(LoadingPagePath, SceneName, std::string("Can't load page - LoadingPage"), &loaded);
+  co_await View::LoadIntoScene(LoadingPagePath, SceneName, std::string("Can't load page - LoadingPage"),
+                               &loaded);
   engine::GameObject* object = loaded.Get();
   if (!object) co_return;
   BasePage* page = object->GetComponent<BasePage>();

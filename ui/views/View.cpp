@@ -1,7 +1,5 @@
 #include "ui/views/View.h"
 
-#include "ui/views/ViewScene.h"
-
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -10,6 +8,7 @@
 #include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePage.h"
 #include "ui/views/BasePopup.h"
+#include "ui/views/ViewScene.h"
 
 namespace Tarnwick::UI {
 

@@ -12,10 +12,10 @@ namespace engine {
 
 struct AppConfig {
   bool headless = false;
-  int64_t frames = -1;       // stop after this many frames; -1 runs until quit
-  std::string dataDir;       // persistent data path; empty picks the default
-  std::string assetsDir;     // resource root; empty picks RR_ASSETS_DIR or ./assets
-  std::string inputScript;   // headless input script file
+  int64_t frames = -1;      // stop after this many frames; -1 runs until quit
+  std::string dataDir;      // persistent data path; empty picks the default
+  std::string assetsDir;    // resource root; empty picks RR_ASSETS_DIR or ./assets
+  std::string inputScript;  // headless input script file
   std::string firstScene = "Splash";
   int width = 540, height = 960;  // the headless screen
   // The window's size in points; 0 opens it landscape 16:9, fitted to the display and centred.
@@ -25,13 +25,13 @@ struct AppConfig {
 
 // Phases modules plug into, in frame order.
 enum class FramePhase {
-  EarlyUpdate,      // after input, before Start and the fixed steps
-  PhysicsStep,      // once per fixed step, after FixedUpdate
-  AfterPhysicsStep, // contacts dispatched here
-  AfterUpdate,      // after routines: tweens
-  Visibility,       // after LateUpdate
+  EarlyUpdate,       // after input, before Start and the fixed steps
+  PhysicsStep,       // once per fixed step, after FixedUpdate
+  AfterPhysicsStep,  // contacts dispatched here
+  AfterUpdate,       // after routines: tweens
+  Visibility,        // after LateUpdate
   Render,
-  Audio,            // headless pull mixing, end of frame
+  Audio,  // headless pull mixing, end of frame
   EndOfFrame,
   Count
 };

@@ -60,8 +60,7 @@ class Event {
 
   // Any callable; remove it with the returned subscription.
   template <typename F>
-    requires std::invocable<F&, Args...>
-  Subscription Add(F&& handler) {
+  requires std::invocable<F&, Args...> Subscription Add(F&& handler) {
     Entry e{detail::NextSubscriptionId(), Handler(std::forward<F>(handler)), {}};
     Subscription s{e.id};
     Mutate([&](std::vector<Entry>& v) { v.push_back(std::move(e)); });

@@ -11,12 +11,12 @@
 namespace engine::Http {
 
 struct Response {
-  bool ok = false;        // a response arrived (any status)
+  bool ok = false;  // a response arrived (any status)
   long status = 0;
   std::map<std::string, std::string> headers;  // names in lower case; the last value wins
   std::string body;
-  std::string error;      // why no response arrived
-  bool cancelled = false; // Cancel (or the process exit) stopped the request
+  std::string error;       // why no response arrived
+  bool cancelled = false;  // Cancel (or the process exit) stopped the request
 };
 
 // Shared between the thread that runs a request and one that may stop it. Cancel wakes

@@ -19,7 +19,19 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Escape, Space, Return, UpArrow, DownArrow, LeftArrow, RightArrow, W, F11, Backspace };
+enum class KeyCode {
+  None,
+  Escape,
+  Space,
+  Return,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow,
+  W,
+  F11,
+  Backspace
+};
 
 class Input {
  public:

@@ -14,7 +14,8 @@ const char* LogTypeName(LogType type);
 
 class Log {
  public:
-  using Callback = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+  using Callback =
+      std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
 
   static void Info(const std::string& message);
   static void Warning(const std::string& message);

@@ -60,8 +60,7 @@ class Handle {
     }
   }
   template <typename U>
-    requires std::is_base_of_v<T, U>
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
   T* Get() const {
     if (!slot_) return nullptr;

@@ -34,10 +34,13 @@ class Resources {
   static const std::string& Root();
 
   template <typename T>
-  static void RegisterLoader(std::vector<std::string> extensions,
-                             std::function<std::shared_ptr<T>(const std::string& file, const std::string& path)> loader) {
+  static void RegisterLoader(
+      std::vector<std::string> extensions,
+      std::function<std::shared_ptr<T>(const std::string& file, const std::string& path)> loader) {
     RegisterAny(typeid(T), std::move(extensions),
-                [loader](const std::string& f, const std::string& p) -> std::shared_ptr<void> { return loader(f, p); });
+                [loader](const std::string& f, const std::string& p) -> std::shared_ptr<void> {
+                  return loader(f, p);
+                });
   }
 
   template <typename T>

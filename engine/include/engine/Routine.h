@@ -72,7 +72,7 @@ enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfPhysicsStep, U
 namespace detail {
 // Records what the running routine waits for; the scheduler resumes it when due.
 void SetWait(std::coroutine_handle<> leaf, WaitKind kind, double until, std::function<bool()> pred);
-}
+}  // namespace detail
 
 struct WaitSeconds {
   float seconds;
@@ -113,7 +113,9 @@ struct AsyncAwaiter {
   void await_suspend(std::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
-inline AsyncAwaiter operator co_await(const AsyncOperation& op) { return AsyncAwaiter{op}; }
+inline AsyncAwaiter operator co_await(const AsyncOperation& op) {
+  return AsyncAwaiter{op};
+}
 
 class Routines {
  public:

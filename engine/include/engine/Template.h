@@ -14,12 +14,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -53,8 +52,8 @@ template <typename R, typename... Args>
 class FieldVisitor<R(Args...)> {
  public:
   template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, FieldVisitor>)
-  FieldVisitor(F&& f)  // NOLINT: implicit, so lambdas pass straight in
+  requires(!std::is_same_v<std::remove_cvref_t<F>, FieldVisitor>)
+      FieldVisitor(F&& f)  // NOLINT: implicit, so lambdas pass straight in
       : object_(const_cast<void*>(static_cast<const void*>(&f))),
         call_([](void* o, Args... a) -> R { return (*static_cast<std::remove_reference_t<F>*>(o))(a...); }) {}
   R operator()(Args... a) const { return call_(object_, a...); }
@@ -139,8 +138,7 @@ class FieldTable {
   using Setter = std::function<bool(T&, const Json&, FieldContext&)>;
   // The member may belong to a base class of T.
   template <typename M, typename Owner>
-    requires std::is_base_of_v<Owner, T>
-  FieldTable& Field(const std::string& name, M Owner::*member) {
+  requires std::is_base_of_v<Owner, T> FieldTable& Field(const std::string& name, M Owner::*member) {
     setters_[name] = [member](T& obj, const Json& j, FieldContext& ctx) {
       return FieldCodec<M>::Read(j, static_cast<Owner&>(obj).*member, ctx);
     };
@@ -151,7 +149,8 @@ class FieldTable {
     return *this;
   }
   // Reads every member of j into obj; unknown names are errors.
-  bool ReadObject(T& obj, const Json& j, FieldContext& ctx, const char* typeName, const char* skip = nullptr) const {
+  bool ReadObject(T& obj, const Json& j, FieldContext& ctx, const char* typeName,
+                  const char* skip = nullptr) const {
     return ReadMembers(j, ctx, typeName, skip, [&](const std::string& key, const Json& value) {
       auto it = setters_.find(key);
       if (it == setters_.end()) return MemberRead::kUnknown;

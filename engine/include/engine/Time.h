@@ -6,9 +6,9 @@ namespace engine {
 
 class Time {
  public:
-  static float deltaTime();            // scaled; the fixed step inside FixedUpdate
+  static float deltaTime();  // scaled; the fixed step inside FixedUpdate
   static float unscaledDeltaTime();
-  static float time();                 // scaled seconds since start
+  static float time();  // scaled seconds since start
   static float unscaledTime();
   static float fixedDeltaTime();
   static void SetFixedDeltaTime(float dt);

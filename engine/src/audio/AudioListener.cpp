@@ -109,7 +109,8 @@ void AudioListener::GetSpectrumData(std::vector<float>& out, int channel) {
   for (size_t i = 0; i < n; ++i) {
     size_t from = h.size() >= n ? h.size() - n + i : (i + h.size() >= n ? i + h.size() - n : SIZE_MAX);
     float x = from == SIZE_MAX ? 0.0f : h[from];
-    float w = 1.0f - std::fabs((2.0f * static_cast<float>(i) - static_cast<float>(n - 1)) / static_cast<float>(n));
+    float w =
+        1.0f - std::fabs((2.0f * static_cast<float>(i) - static_cast<float>(n - 1)) / static_cast<float>(n));
     a[i] = {x * w, 0};
   }
   Fft(a);

@@ -40,16 +40,25 @@ const ov_callbacks kMemoryCallbacks = {ReadMemory, nullptr, nullptr, nullptr};
 
 const char* Describe(long code) {
   switch (code) {
-    case OV_EREAD: return "read error";
-    case OV_ENOTVORBIS: return "no Vorbis data";
-    case OV_EVERSION: return "unsupported Vorbis version";
-    case OV_EBADHEADER: return "damaged Vorbis header";
-    case OV_EFAULT: return "decoder fault";
+    case OV_EREAD:
+      return "read error";
+    case OV_ENOTVORBIS:
+      return "no Vorbis data";
+    case OV_EVERSION:
+      return "unsupported Vorbis version";
+    case OV_EBADHEADER:
+      return "damaged Vorbis header";
+    case OV_EFAULT:
+      return "decoder fault";
     // libvorbisfile also reports a hole where a second stream is chained on.
-    case OV_HOLE: return "pages missing or damaged, or a chained stream";
-    case OV_EBADLINK: return "damaged link";
-    case OV_EINVAL: return "invalid stream";
-    default: return "decoder error";
+    case OV_HOLE:
+      return "pages missing or damaged, or a chained stream";
+    case OV_EBADLINK:
+      return "damaged link";
+    case OV_EINVAL:
+      return "invalid stream";
+    default:
+      return "decoder error";
   }
 }
 
@@ -58,7 +67,7 @@ const char* Describe(long code) {
 // what the file's size could hold and never trusted beyond that.
 int64_t DeclaredFrames(const uint8_t* bytes, size_t size, int64_t maxFrames) {
   constexpr size_t kPageHeader = 27;
-  constexpr size_t kMaxPage = 65307;  // the largest an Ogg page can be
+  constexpr size_t kMaxPage = 65307;         // the largest an Ogg page can be
   constexpr int64_t kMaxFramesPerByte = 16;  // our soundtracks hold about 4
   if (size < kPageHeader) return 0;
   const size_t stop = size > kMaxPage + kPageHeader ? size - kMaxPage - kPageHeader : 0;
@@ -66,8 +75,8 @@ int64_t DeclaredFrames(const uint8_t* bytes, size_t size, int64_t maxFrames) {
     if (std::memcmp(bytes + at, "OggS", 4) != 0) continue;
     uint64_t granule = 0;
     for (int i = 7; i >= 0; --i) granule = (granule << 8) | bytes[at + 6 + i];
-    const auto bound = static_cast<uint64_t>(
-        std::min<int64_t>(maxFrames, static_cast<int64_t>(size) * kMaxFramesPerByte));
+    const auto bound =
+        static_cast<uint64_t>(std::min<int64_t>(maxFrames, static_cast<int64_t>(size) * kMaxFramesPerByte));
     return granule <= bound ? static_cast<int64_t>(granule) : 0;
   }
   return 0;

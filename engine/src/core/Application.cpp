@@ -103,14 +103,21 @@ void HandleWindowEvents() {
   while (SDL_PollEvent(&e)) {
     Window::Translate(e, a.window.get());
     switch (e.type) {
-      case SDL_QUIT: Application::Quit(); break;
+      case SDL_QUIT:
+        Application::Quit();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
         break;
-      case SDL_APP_WILLENTERBACKGROUND: Application::SetPaused(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: Application::SetPaused(false); break;
-      default: break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        Application::SetPaused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        Application::SetPaused(false);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -280,7 +287,9 @@ int Application::Run(const AppConfig& config) {
   return 0;
 }
 
-void Application::Quit() { A().quitRequested = true; }
+void Application::Quit() {
+  A().quitRequested = true;
+}
 
 void Application::Shutdown() {
   AppState& a = A();
@@ -294,10 +303,18 @@ void Application::Shutdown() {
   a.initialised = false;
 }
 
-bool Application::isHeadless() { return A().config.headless; }
-bool Application::isPlaying() { return A().playing; }
-bool Application::isFocused() { return A().focused; }
-bool Application::isPaused() { return A().paused; }
+bool Application::isHeadless() {
+  return A().config.headless;
+}
+bool Application::isPlaying() {
+  return A().playing;
+}
+bool Application::isFocused() {
+  return A().focused;
+}
+bool Application::isPaused() {
+  return A().paused;
+}
 
 void Application::SetPaused(bool paused) {
   AppState& a = A();
@@ -316,14 +333,30 @@ void Application::SetFocused(bool focused) {
   SetPaused(!focused);
 }
 
-int Application::targetFrameRate() { return A().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
-std::string Application::persistentDataPath() { return A().dataPath; }
-std::string Application::assetsPath() { return A().assetsPath; }
-std::string Application::version() { return Platform::Version(); }
-std::string Application::productName() { return Platform::ProductName(); }
-std::string Application::identifier() { return Platform::ApplicationIdentifier(); }
-RuntimePlatform Application::platform() { return Platform::Current(); }
+int Application::targetFrameRate() {
+  return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  A().targetFrameRate = fps;
+}
+std::string Application::persistentDataPath() {
+  return A().dataPath;
+}
+std::string Application::assetsPath() {
+  return A().assetsPath;
+}
+std::string Application::version() {
+  return Platform::Version();
+}
+std::string Application::productName() {
+  return Platform::ProductName();
+}
+std::string Application::identifier() {
+  return Platform::ApplicationIdentifier();
+}
+RuntimePlatform Application::platform() {
+  return Platform::Current();
+}
 
 int Application::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
   int id = A().nextHandlerId++;

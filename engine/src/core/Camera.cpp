@@ -81,7 +81,9 @@ Ray Camera::ScreenPointToRay(Vector3 s) const {
   return {origin, transform()->rotation() * Vector3::forward()};
 }
 
-std::vector<Camera*> Camera::allCameras() { return World::Get().EnabledCameras(); }
+std::vector<Camera*> Camera::allCameras() {
+  return World::Get().EnabledCameras();
+}
 
 Camera* Camera::main() {
   for (Camera* c : World::Get().EnabledCameras())
@@ -89,6 +91,8 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-const std::vector<Renderer*>& Renderer::enabledRenderers() { return World::Get().EnabledRenderers(); }
+const std::vector<Renderer*>& Renderer::enabledRenderers() {
+  return World::Get().EnabledRenderers();
+}
 
 }  // namespace engine

@@ -67,7 +67,8 @@ std::string RandomTempSuffix() {
 
 bool IsTempOf(const std::string& entry, const std::string& base) {
   const std::string prefix = base + kTempMark;
-  if (entry.size() != prefix.size() + kTempRandomChars || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  if (entry.size() != prefix.size() + kTempRandomChars || entry.compare(0, prefix.size(), prefix) != 0)
+    return false;
   for (size_t i = prefix.size(); i < entry.size(); ++i)
     if (std::strchr(kTempAlphabet, entry[i]) == nullptr) return false;
   return true;
@@ -250,8 +251,12 @@ std::optional<std::string> MoveAsideCorrupt(const std::string& path) {
   return std::nullopt;
 }
 
-void SetWriteInterruptForTests(std::function<bool(const std::string&)> hook) { gInterrupt = std::move(hook); }
-void SetReadFaultForTests(std::function<int(const std::string&)> hook) { gReadFault = std::move(hook); }
+void SetWriteInterruptForTests(std::function<bool(const std::string&)> hook) {
+  gInterrupt = std::move(hook);
+}
+void SetReadFaultForTests(std::function<int(const std::string&)> hook) {
+  gReadFault = std::move(hook);
+}
 void SetFolderSyncObserverForTests(std::function<void(const std::string&)> hook) {
   gFolderSynced = std::move(hook);
 }

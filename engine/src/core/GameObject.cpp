@@ -31,7 +31,8 @@ GameObject::~GameObject() {
   // transform goes last: the other components may still reach it while they go.
   children_.clear();
   std::unique_ptr<Component> ownTransform;
-  if (!components_.empty() && components_.front().get() == transform_) ownTransform = std::move(components_.front());
+  if (!components_.empty() && components_.front().get() == transform_)
+    ownTransform = std::move(components_.front());
   components_.clear();
   ownTransform.reset();
 }
@@ -165,8 +166,10 @@ void DestroyImmediate(Object* object) {
         v.erase(it);
       }
     };
-    if (g->parent_) take(g->parent_->children_);
-    else if (g->scene_) take(g->scene_->roots_);
+    if (g->parent_)
+      take(g->parent_->children_);
+    else if (g->scene_)
+      take(g->scene_->roots_);
     owned.reset();
     return;
   }
@@ -199,7 +202,9 @@ void DestroyImmediate(Object* object) {
 
 // --- components ---------------------------------------------------------------
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+  return gameObject_ ? gameObject_->transform() : nullptr;
+}
 const std::string& Component::name() const {
   static const std::string empty;
   return gameObject_ ? gameObject_->name() : empty;
@@ -208,7 +213,9 @@ const std::string& Component::tag() const {
   static const std::string untagged = "Untagged";
   return gameObject_ ? gameObject_->tag() : untagged;
 }
-bool Component::CompareTag(const std::string& t) const { return tag() == t; }
+bool Component::CompareTag(const std::string& t) const {
+  return tag() == t;
+}
 
 Behaviour::~Behaviour() {
   Routines::StopAll(this);
@@ -222,8 +229,10 @@ void Behaviour::SetEnabled(bool enabled) {
   World& w = World::Get();
   if (!gameObject() || !gameObject()->activeInHierarchy() || w.buildDepth > 0 || !IsAlive()) return;
   if (enabled) {
-    if (!awoken_) w.ActivateBehaviour(this);
-    else w.EnableBehaviour(this);
+    if (!awoken_)
+      w.ActivateBehaviour(this);
+    else
+      w.EnableBehaviour(this);
   } else {
     w.DeactivateBehaviour(this);
   }
@@ -233,8 +242,14 @@ bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject() && gameObject()->activeInHierarchy();
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
-void Behaviour::StopRoutine(const RoutineHandle& handle) { Routines::Stop(handle); }
-void Behaviour::StopAllRoutines() { Routines::StopAll(this); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+  return Routines::Start(this, std::move(routine));
+}
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+  Routines::Stop(handle);
+}
+void Behaviour::StopAllRoutines() {
+  Routines::StopAll(this);
+}
 
 }  // namespace engine

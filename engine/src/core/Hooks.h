@@ -13,10 +13,11 @@ void CallHook(Behaviour* b, const char* hook, F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
-    Log::Exception(Str("Exception in ", b->gameObject() ? b->gameObject()->name() : std::string("?"), ".", hook,
-                       ": ", e.what()));
+    Log::Exception(Str("Exception in ", b->gameObject() ? b->gameObject()->name() : std::string("?"), ".",
+                       hook, ": ", e.what()));
   } catch (...) {
-    Log::Exception(Str("Exception in ", b->gameObject() ? b->gameObject()->name() : std::string("?"), ".", hook));
+    Log::Exception(
+        Str("Exception in ", b->gameObject() ? b->gameObject()->name() : std::string("?"), ".", hook));
   }
 }
 

@@ -41,12 +41,15 @@ State& S() {
   return s;
 }
 
-int KeyIndex(KeyCode k) { return static_cast<int>(k); }
+int KeyIndex(KeyCode k) {
+  return static_cast<int>(k);
+}
 
 bool ButtonKeys(const std::string& name, const std::array<bool, kKeyCount>& keys) {
   if (name == "Jump")
     return keys[static_cast<size_t>(KeyIndex(KeyCode::Space))] ||
-           keys[static_cast<size_t>(KeyIndex(KeyCode::UpArrow))] || keys[static_cast<size_t>(KeyIndex(KeyCode::W))];
+           keys[static_cast<size_t>(KeyIndex(KeyCode::UpArrow))] ||
+           keys[static_cast<size_t>(KeyIndex(KeyCode::W))];
   if (name == "Submit") return keys[static_cast<size_t>(KeyIndex(KeyCode::Return))];
   if (name == "Cancel") return keys[static_cast<size_t>(KeyIndex(KeyCode::Escape))];
   return false;
@@ -54,10 +57,11 @@ bool ButtonKeys(const std::string& name, const std::array<bool, kKeyCount>& keys
 
 bool ParseKey(const std::string& n, KeyCode& k) {
   static const std::map<std::string, KeyCode> names = {
-      {"escape", KeyCode::Escape}, {"space", KeyCode::Space},     {"return", KeyCode::Return},
-      {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},  {"left", KeyCode::LeftArrow},
-      {"right", KeyCode::RightArrow}, {"w", KeyCode::W},          {"f11", KeyCode::F11},
-      {"backspace", KeyCode::Backspace}};
+      {"escape", KeyCode::Escape},    {"space", KeyCode::Space},
+      {"return", KeyCode::Return},    {"up", KeyCode::UpArrow},
+      {"down", KeyCode::DownArrow},   {"left", KeyCode::LeftArrow},
+      {"right", KeyCode::RightArrow}, {"w", KeyCode::W},
+      {"f11", KeyCode::F11},          {"backspace", KeyCode::Backspace}};
   auto it = names.find(n);
   if (it == names.end()) return false;
   k = it->second;
@@ -66,7 +70,9 @@ bool ParseKey(const std::string& n, KeyCode& k) {
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+  return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
   auto& t = S().touches;
   if (index < 0 || index >= static_cast<int>(t.size())) {
@@ -75,17 +81,39 @@ Touch Input::GetTouch(int index) {
   }
   return t[static_cast<size_t>(index)];
 }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouse[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDownEdge[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUpEdge[static_cast<size_t>(b)]; }
-Vector2 Input::mousePosition() { return S().mousePos; }
-float Input::GetAxis(const std::string& name) { return name == "Mouse ScrollWheel" ? S().scroll : 0.0f; }
-bool Input::GetButton(const std::string& name) { return ButtonKeys(name, S().keys); }
-bool Input::GetButtonDown(const std::string& name) { return ButtonKeys(name, S().keyDownEdge); }
-bool Input::GetButtonUp(const std::string& name) { return ButtonKeys(name, S().keyUpEdge); }
-bool Input::GetKey(KeyCode k) { return S().keys[static_cast<size_t>(KeyIndex(k))]; }
-bool Input::GetKeyDown(KeyCode k) { return S().keyDownEdge[static_cast<size_t>(KeyIndex(k))]; }
-bool Input::GetKeyUp(KeyCode k) { return S().keyUpEdge[static_cast<size_t>(KeyIndex(k))]; }
+bool Input::GetMouseButton(int b) {
+  return b >= 0 && b < 3 && S().mouse[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int b) {
+  return b >= 0 && b < 3 && S().mouseDownEdge[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+  return b >= 0 && b < 3 && S().mouseUpEdge[static_cast<size_t>(b)];
+}
+Vector2 Input::mousePosition() {
+  return S().mousePos;
+}
+float Input::GetAxis(const std::string& name) {
+  return name == "Mouse ScrollWheel" ? S().scroll : 0.0f;
+}
+bool Input::GetButton(const std::string& name) {
+  return ButtonKeys(name, S().keys);
+}
+bool Input::GetButtonDown(const std::string& name) {
+  return ButtonKeys(name, S().keyDownEdge);
+}
+bool Input::GetButtonUp(const std::string& name) {
+  return ButtonKeys(name, S().keyUpEdge);
+}
+bool Input::GetKey(KeyCode k) {
+  return S().keys[static_cast<size_t>(KeyIndex(k))];
+}
+bool Input::GetKeyDown(KeyCode k) {
+  return S().keyDownEdge[static_cast<size_t>(KeyIndex(k))];
+}
+bool Input::GetKeyUp(KeyCode k) {
+  return S().keyUpEdge[static_cast<size_t>(KeyIndex(k))];
+}
 
 void Input::InjectMouseButton(int button, bool down, Vector2 p) {
   RawEvent e;
@@ -131,7 +159,9 @@ void Input::BeginFrame() {
   s.keyUpEdge = {};
   s.scroll = 0;
   // Touches that ended last frame go; the rest are stationary until moved.
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (auto& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -147,15 +177,20 @@ void Input::BeginFrame() {
         if (!e.down && s.mouse[static_cast<size_t>(e.a)]) s.mouseUpEdge[static_cast<size_t>(e.a)] = true;
         s.mouse[static_cast<size_t>(e.a)] = e.down;
         break;
-      case RawEvent::MouseMove: s.mousePos = e.pos; break;
-      case RawEvent::Scroll: s.scroll += e.value; break;
+      case RawEvent::MouseMove:
+        s.mousePos = e.pos;
+        break;
+      case RawEvent::Scroll:
+        s.scroll += e.value;
+        break;
       case RawEvent::Key:
         if (e.down && !s.keys[static_cast<size_t>(e.a)]) s.keyDownEdge[static_cast<size_t>(e.a)] = true;
         if (!e.down && s.keys[static_cast<size_t>(e.a)]) s.keyUpEdge[static_cast<size_t>(e.a)] = true;
         s.keys[static_cast<size_t>(e.a)] = e.down;
         break;
       case RawEvent::TouchEv: {
-        auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.a; });
+        auto it = std::find_if(s.touches.begin(), s.touches.end(),
+                               [&](const Touch& t) { return t.fingerId == e.a; });
         if (e.phase == TouchPhase::Began) {
           if (it == s.touches.end()) s.touches.push_back({e.a, e.pos, {}, TouchPhase::Began});
         } else if (it != s.touches.end()) {
@@ -211,10 +246,13 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     }
     lastFrame = l.frame;
     size_t want = 0;
-    if (l.event == "mouse_down" || l.event == "mouse_up" || l.event == "mouse_move") want = 2;
-    else if (l.event == "touch_begin" || l.event == "touch_move" || l.event == "touch_end" || l.event == "touch_cancel")
+    if (l.event == "mouse_down" || l.event == "mouse_up" || l.event == "mouse_move")
+      want = 2;
+    else if (l.event == "touch_begin" || l.event == "touch_move" || l.event == "touch_end" ||
+             l.event == "touch_cancel")
       want = 3;
-    else if (l.event == "scroll") want = 1;
+    else if (l.event == "scroll")
+      want = 1;
     else if (l.event == "key_down" || l.event == "key_up") {
       KeyCode k;
       if (!(ls >> l.name) || !ParseKey(l.name, k)) {
@@ -253,14 +291,22 @@ void InputScript::Feed(int64_t frame) {
   while (next_ < lines_.size() && lines_[next_].frame <= frame) {
     const Line& l = lines_[next_++];
     auto& a = l.args;
-    if (l.event == "mouse_down") Input::InjectMouseButton(0, true, {a[0], a[1]});
-    else if (l.event == "mouse_up") Input::InjectMouseButton(0, false, {a[0], a[1]});
-    else if (l.event == "mouse_move") Input::InjectMouseMove({a[0], a[1]});
-    else if (l.event == "touch_begin") Input::InjectTouch(static_cast<int>(a[0]), TouchPhase::Began, {a[1], a[2]});
-    else if (l.event == "touch_move") Input::InjectTouch(static_cast<int>(a[0]), TouchPhase::Moved, {a[1], a[2]});
-    else if (l.event == "touch_end") Input::InjectTouch(static_cast<int>(a[0]), TouchPhase::Ended, {a[1], a[2]});
-    else if (l.event == "touch_cancel") Input::InjectTouch(static_cast<int>(a[0]), TouchPhase::Canceled, {a[1], a[2]});
-    else if (l.event == "scroll") Input::InjectScroll(a[0]);
+    if (l.event == "mouse_down")
+      Input::InjectMouseButton(0, true, {a[0], a[1]});
+    else if (l.event == "mouse_up")
+      Input::InjectMouseButton(0, false, {a[0], a[1]});
+    else if (l.event == "mouse_move")
+      Input::InjectMouseMove({a[0], a[1]});
+    else if (l.event == "touch_begin")
+      Input::InjectTouch(static_cast<int>(a[0]), TouchPhase::Began, {a[1], a[2]});
+    else if (l.event == "touch_move")
+      Input::InjectTouch(static_cast<int>(a[0]), TouchPhase::Moved, {a[1], a[2]});
+    else if (l.event == "touch_end")
+      Input::InjectTouch(static_cast<int>(a[0]), TouchPhase::Ended, {a[1], a[2]});
+    else if (l.event == "touch_cancel")
+      Input::InjectTouch(static_cast<int>(a[0]), TouchPhase::Canceled, {a[1], a[2]});
+    else if (l.event == "scroll")
+      Input::InjectScroll(a[0]);
     else if (l.event == "key_down" || l.event == "key_up") {
       KeyCode k;
       ParseKey(l.name, k);
@@ -275,10 +321,18 @@ void InputScript::Feed(int64_t frame) {
 
 // --- screen ---------------------------------------------------------------------
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-Rect Screen::safeArea() { return S().safeArea; }
-float Screen::dpi() { return 160.0f; }
+int Screen::width() {
+  return S().width;
+}
+int Screen::height() {
+  return S().height;
+}
+Rect Screen::safeArea() {
+  return S().safeArea;
+}
+float Screen::dpi() {
+  return 160.0f;
+}
 void Screen::SetSize(int w, int h) {
   S().width = w;
   S().height = h;

@@ -30,20 +30,35 @@ thread_local int tDepth = 0;
 
 const char* LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+      return "Error";
+    case LogType::Assert:
+      return "Assert";
+    case LogType::Warning:
+      return "Warning";
+    case LogType::Log:
+      return "Log";
+    case LogType::Exception:
+      return "Exception";
   }
   return "Log";
 }
 
-void Log::Info(const std::string& m) { Write(LogType::Log, m); }
-void Log::Warning(const std::string& m) { Write(LogType::Warning, m); }
-void Log::Error(const std::string& m) { Write(LogType::Error, m); }
-void Log::Assert(const std::string& m) { Write(LogType::Assert, m); }
-void Log::Exception(const std::string& m) { Write(LogType::Exception, m); }
+void Log::Info(const std::string& m) {
+  Write(LogType::Log, m);
+}
+void Log::Warning(const std::string& m) {
+  Write(LogType::Warning, m);
+}
+void Log::Error(const std::string& m) {
+  Write(LogType::Error, m);
+}
+void Log::Assert(const std::string& m) {
+  Write(LogType::Assert, m);
+}
+void Log::Exception(const std::string& m) {
+  Write(LogType::Exception, m);
+}
 
 void Log::Write(LogType type, const std::string& message) {
   std::vector<CallbackEntry> callbacks;
@@ -79,7 +94,9 @@ void Log::RemoveThreadedCallback(int id) {
   std::erase_if(Callbacks(), [id](const CallbackEntry& e) { return e.id == id; });
 }
 
-void Log::SetEcho(bool echo) { gEcho = echo; }
+void Log::SetEcho(bool echo) {
+  gEcho = echo;
+}
 
 namespace detail {
 uint64_t NextSubscriptionId() {

@@ -14,7 +14,9 @@ std::map<std::string, std::vector<Messages::Handler>>& Table() {
 }
 }  // namespace
 
-void Messages::Add(const std::string& name, Handler handler) { Table()[name].push_back(std::move(handler)); }
+void Messages::Add(const std::string& name, Handler handler) {
+  Table()[name].push_back(std::move(handler));
+}
 
 int Messages::Dispatch(Component& c, const std::string& name, const MessageArg& arg) {
   auto it = Table().find(name);

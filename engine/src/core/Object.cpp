@@ -49,9 +49,13 @@ Object* LookupObject(uint32_t slot, uint32_t generation) {
 }
 }  // namespace detail
 
-Object::Object() { slot_ = detail::RegisterObject(this, generation_); }
+Object::Object() {
+  slot_ = detail::RegisterObject(this, generation_);
+}
 
-Object::~Object() { detail::UnregisterObject(slot_); }
+Object::~Object() {
+  detail::UnregisterObject(slot_);
+}
 
 void Destroy(Object* object) {
   if (!object || object->destroying_ || object->destroyQueued_) return;

@@ -3,8 +3,8 @@
 #include <time.h>
 
 #include <array>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -15,34 +15,76 @@
 
 namespace engine {
 namespace {
-constexpr std::array<const char*, kSystemLanguageCount> kNames = {
-    "Afrikaans", "Arabic",     "Basque",     "Belarusian", "Bulgarian", "Catalan",    "Chinese",
-    "Czech",     "Danish",     "Dutch",      "English",    "Estonian",  "Faroese",    "Finnish",
-    "French",    "German",     "Greek",      "Hebrew",     "Hungarian", "Icelandic",  "Indonesian",
-    "Italian",   "Japanese",   "Korean",     "Latvian",    "Lithuanian", "Norwegian", "Polish",
-    "Portuguese", "Romanian",  "Russian",    "SerboCroatian", "Slovak", "Slovenian",  "Spanish",
-    "Swedish",   "Thai",       "Turkish",    "Ukrainian",  "Vietnamese", "ChineseSimplified",
-    "ChineseTraditional", "Unknown"};
+constexpr std::array<const char*, kSystemLanguageCount> kNames = {"Afrikaans",
+                                                                  "Arabic",
+                                                                  "Basque",
+                                                                  "Belarusian",
+                                                                  "Bulgarian",
+                                                                  "Catalan",
+                                                                  "Chinese",
+                                                                  "Czech",
+                                                                  "Danish",
+                                                                  "Dutch",
+                                                                  "English",
+                                                                  "Estonian",
+                                                                  "Faroese",
+                                                                  "Finnish",
+                                                                  "French",
+                                                                  "German",
+                                                                  "Greek",
+                                                                  "Hebrew",
+                                                                  "Hungarian",
+                                                                  "Icelandic",
+                                                                  "Indonesian",
+                                                                  "Italian",
+                                                                  "Japanese",
+                                                                  "Korean",
+                                                                  "Latvian",
+                                                                  "Lithuanian",
+                                                                  "Norwegian",
+                                                                  "Polish",
+                                                                  "Portuguese",
+                                                                  "Romanian",
+                                                                  "Russian",
+                                                                  "SerboCroatian",
+                                                                  "Slovak",
+                                                                  "Slovenian",
+                                                                  "Spanish",
+                                                                  "Swedish",
+                                                                  "Thai",
+                                                                  "Turkish",
+                                                                  "Ukrainian",
+                                                                  "Vietnamese",
+                                                                  "ChineseSimplified",
+                                                                  "ChineseTraditional",
+                                                                  "Unknown"};
 
 struct LocaleCode {
   const char* code;
   SystemLanguage language;
 };
 constexpr LocaleCode kLocales[] = {
-    {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},    {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
-    {"cs", SystemLanguage::Czech},     {"da", SystemLanguage::Danish},    {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},   {"et", SystemLanguage::Estonian},  {"fo", SystemLanguage::Faroese},
-    {"fi", SystemLanguage::Finnish},   {"fr", SystemLanguage::French},    {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},     {"he", SystemLanguage::Hebrew},    {"hu", SystemLanguage::Hungarian},
-    {"is", SystemLanguage::Icelandic}, {"id", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
-    {"ja", SystemLanguage::Japanese},  {"ko", SystemLanguage::Korean},    {"lv", SystemLanguage::Latvian},
-    {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian}, {"nn", SystemLanguage::Norwegian},
-    {"no", SystemLanguage::Norwegian}, {"pl", SystemLanguage::Polish},    {"pt", SystemLanguage::Portuguese},
-    {"ro", SystemLanguage::Romanian},  {"ru", SystemLanguage::Russian},   {"sh", SystemLanguage::SerboCroatian},
-    {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-    {"sl", SystemLanguage::Slovenian}, {"es", SystemLanguage::Spanish},   {"sv", SystemLanguage::Swedish},
-    {"th", SystemLanguage::Thai},      {"tr", SystemLanguage::Turkish},   {"uk", SystemLanguage::Ukrainian},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+    {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+    {"he", SystemLanguage::Hebrew},        {"hu", SystemLanguage::Hungarian},
+    {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+    {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+    {"lt", SystemLanguage::Lithuanian},    {"nb", SystemLanguage::Norwegian},
+    {"nn", SystemLanguage::Norwegian},     {"no", SystemLanguage::Norwegian},
+    {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+    {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
+    {"hr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+    {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+    {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
     {"vi", SystemLanguage::Vietnamese}};
 
 std::optional<SystemLanguage> gLanguageOverride;
@@ -92,9 +134,13 @@ SystemLanguage DeviceLanguage() {
   return SystemLanguage::Unknown;
 }
 
-void SetDeviceLanguageForTests(SystemLanguage language) { gLanguageOverride = language; }
+void SetDeviceLanguageForTests(SystemLanguage language) {
+  gLanguageOverride = language;
+}
 
-RuntimePlatform Current() { return RuntimePlatform::LinuxPlayer; }
+RuntimePlatform Current() {
+  return RuntimePlatform::LinuxPlayer;
+}
 
 std::string DeviceUniqueIdentifier() {
   static std::string id = [] {
@@ -112,11 +158,21 @@ std::string DeviceUniqueIdentifier() {
   return id;
 }
 
-std::string ApplicationIdentifier() { return "com.tarnwick.rhythmrunner"; }
-std::string Version() { return "1.0.0"; }
-std::string ProductName() { return "Rhythm Runner"; }
-bool IsNetworkReachable() { return gReachable.load(); }
-void SetNetworkReachableForTests(bool reachable) { gReachable = reachable; }
+std::string ApplicationIdentifier() {
+  return "com.tarnwick.rhythmrunner";
+}
+std::string Version() {
+  return "1.0.0";
+}
+std::string ProductName() {
+  return "Rhythm Runner";
+}
+bool IsNetworkReachable() {
+  return gReachable.load();
+}
+void SetNetworkReachableForTests(bool reachable) {
+  gReachable = reachable;
+}
 
 }  // namespace Platform
 

@@ -63,8 +63,10 @@ Values Parse(const std::string& path, const std::string& text) {
   if (!j.is_object()) throw std::runtime_error("not a JSON object");
   Values values;
   for (auto& [key, v] : j.items()) {
-    if (std::optional<Value> value = ReadEntry(v)) values[key] = std::move(*value);
-    else Log::Error(Str("Preferences file ", path, ": skipped the bad entry for key \"", key, "\""));
+    if (std::optional<Value> value = ReadEntry(v))
+      values[key] = std::move(*value);
+    else
+      Log::Error(Str("Preferences file ", path, ": skipped the bad entry for key \"", key, "\""));
   }
   return values;
 }
@@ -142,9 +144,15 @@ bool PlayerPrefs::HasKey(const std::string& key) {
   Load();
   return S().values.count(key) > 0;
 }
-int PlayerPrefs::GetInt(const std::string& key, int def) { return Get<int>(key, def); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-float PlayerPrefs::GetFloat(const std::string& key, float def) { return Get<float>(key, def); }
+int PlayerPrefs::GetInt(const std::string& key, int def) {
+  return Get<int>(key, def);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float def) {
+  return Get<float>(key, def);
+}
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
   // JSON has no NaN or infinity: such a value would be written as null and lost.
   if (!std::isfinite(value)) {
@@ -153,8 +161,12 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
   }
   Set(key, value);
 }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) { return Get<std::string>(key, def); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+  return Get<std::string>(key, def);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   Load();
@@ -182,11 +194,15 @@ void PlayerPrefs::Save() {
   }
   nlohmann::json j = nlohmann::json::object();
   for (auto& [key, v] : s.values) {
-    if (auto* i = std::get_if<int>(&v)) j[key] = {{"int", *i}};
-    else if (auto* f = std::get_if<float>(&v)) j[key] = {{"float", *f}};
-    else j[key] = {{"string", std::get<std::string>(v)}};
+    if (auto* i = std::get_if<int>(&v))
+      j[key] = {{"int", *i}};
+    else if (auto* f = std::get_if<float>(&v))
+      j[key] = {{"float", *f}};
+    else
+      j[key] = {{"string", std::get<std::string>(v)}};
   }
-  if (File::WriteAllTextAtomic(s.path, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace))) s.dirty = false;
+  if (File::WriteAllTextAtomic(s.path, j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace)))
+    s.dirty = false;
 }
 
 void PlayerPrefs::FlushIfDirty() {
@@ -203,6 +219,8 @@ void PlayerPrefs::SetFilePath(const std::string& path) {
   s.values.clear();
 }
 
-std::string PlayerPrefs::FilePath() { return S().path; }
+std::string PlayerPrefs::FilePath() {
+  return S().path;
+}
 
 }  // namespace engine

@@ -48,21 +48,23 @@ void RegisterBuiltins() {
         if (!text) return nullptr;
         return std::make_shared<TextAsset>(TextAsset{std::move(*text), path});
       });
-  Resources::RegisterLoader<JsonAsset>({".json"}, [](const std::string& file, const std::string&) -> std::shared_ptr<JsonAsset> {
-    auto text = File::ReadAllText(file);
-    if (!text) return nullptr;
-    try {
-      return std::make_shared<JsonAsset>(JsonAsset{Json::parse(*text), file});
-    } catch (const std::exception& e) {
-      Log::Error(Str(file, ": not valid JSON: ", e.what()));
-      return nullptr;
-    }
-  });
-  Resources::RegisterLoader<Prefab>({".json"}, [](const std::string& file, const std::string&) -> std::shared_ptr<Prefab> {
-    auto text = File::ReadAllText(file);
-    if (!text) return nullptr;
-    return Prefab::FromText(*text, file);
-  });
+  Resources::RegisterLoader<JsonAsset>(
+      {".json"}, [](const std::string& file, const std::string&) -> std::shared_ptr<JsonAsset> {
+        auto text = File::ReadAllText(file);
+        if (!text) return nullptr;
+        try {
+          return std::make_shared<JsonAsset>(JsonAsset{Json::parse(*text), file});
+        } catch (const std::exception& e) {
+          Log::Error(Str(file, ": not valid JSON: ", e.what()));
+          return nullptr;
+        }
+      });
+  Resources::RegisterLoader<Prefab>(
+      {".json"}, [](const std::string& file, const std::string&) -> std::shared_ptr<Prefab> {
+        auto text = File::ReadAllText(file);
+        if (!text) return nullptr;
+        return Prefab::FromText(*text, file);
+      });
 }
 
 bool SafeRelative(const std::string& path) {
@@ -79,7 +81,9 @@ void Resources::SetRoot(const std::string& dir) {
   R().root = dir;
   R().cache.clear();
 }
-const std::string& Resources::Root() { return R().root; }
+const std::string& Resources::Root() {
+  return R().root;
+}
 
 void Resources::RegisterAny(std::type_index type, std::vector<std::string> extensions, AnyLoader loader) {
   R().loaders[type] = Loader{std::move(extensions), std::move(loader)};

@@ -54,12 +54,18 @@ void Resume(const std::shared_ptr<RoutineState>& sp) {
 
 bool Due(const RoutineState& s, bool physicsPass) {
   switch (s.kind) {
-    case WaitKind::None: return !physicsPass;
-    case WaitKind::Seconds: return !physicsPass && Time::time() >= s.until;
-    case WaitKind::RealSeconds: return !physicsPass && Time::realtimeSinceStartup() >= s.until;
-    case WaitKind::NextFrame: return !physicsPass && Time::frameCount() > s.frame;
-    case WaitKind::EndOfPhysicsStep: return physicsPass;
-    case WaitKind::Until: return !physicsPass && s.pred && s.pred();
+    case WaitKind::None:
+      return !physicsPass;
+    case WaitKind::Seconds:
+      return !physicsPass && Time::time() >= s.until;
+    case WaitKind::RealSeconds:
+      return !physicsPass && Time::realtimeSinceStartup() >= s.until;
+    case WaitKind::NextFrame:
+      return !physicsPass && Time::frameCount() > s.frame;
+    case WaitKind::EndOfPhysicsStep:
+      return physicsPass;
+    case WaitKind::Until:
+      return !physicsPass && s.pred && s.pred();
   }
   return false;
 }
@@ -143,7 +149,9 @@ void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
 void WaitRealSeconds::await_suspend(std::coroutine_handle<> h) const {
   detail::SetWait(h, WaitKind::RealSeconds, Time::realtimeSinceStartup() + seconds, nullptr);
 }
-void NextFrame::await_suspend(std::coroutine_handle<> h) const { detail::SetWait(h, WaitKind::NextFrame, 0, nullptr); }
+void NextFrame::await_suspend(std::coroutine_handle<> h) const {
+  detail::SetWait(h, WaitKind::NextFrame, 0, nullptr);
+}
 void EndOfPhysicsStep::await_suspend(std::coroutine_handle<> h) const {
   detail::SetWait(h, WaitKind::EndOfPhysicsStep, 0, nullptr);
 }
@@ -198,8 +206,12 @@ int Routines::Count() {
   return n;
 }
 
-void Routines::RunFramePass() { RunPass(false); }
-void Routines::RunPhysicsStepPass() { RunPass(true); }
+void Routines::RunFramePass() {
+  RunPass(false);
+}
+void Routines::RunPhysicsStepPass() {
+  RunPass(true);
+}
 
 void Routines::Shutdown() {
   auto all = std::move(All());

@@ -28,7 +28,9 @@ std::vector<PendingOp>& Pending() {
   return p;
 }
 
-Scene* NewScene(const std::string& name) { return World::Get().NewScene(name); }
+Scene* NewScene(const std::string& name) {
+  return World::Get().NewScene(name);
+}
 
 void DestroyRoots(Scene* s) {
   // Copy the handles first: destroying one root may destroy others.
@@ -50,8 +52,10 @@ void AsyncState::Complete() {
 }
 
 void AsyncOperation::OnCompleted(std::function<void()> f) const {
-  if (state_->isDone) f();
-  else state_->onCompleted.push_back(std::move(f));
+  if (state_->isDone)
+    f();
+  else
+    state_->onCompleted.push_back(std::move(f));
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -61,8 +65,12 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return out;
 }
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
-bool SceneManager::IsSceneRegistered(const std::string& name) { return Builders().count(name) > 0; }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+  Builders()[name] = std::move(builder);
+}
+bool SceneManager::IsSceneRegistered(const std::string& name) {
+  return Builders().count(name) > 0;
+}
 
 Event<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
   static Event<Scene*, LoadSceneMode> e("SceneManager.sceneLoaded");
@@ -101,7 +109,8 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   } catch (const std::exception& e) {
     Log::Exception(Str("Building scene '", name, "' failed: ", e.what()));
   }
-  if (mode == LoadSceneMode::Additive && previousActive && previousActive->loaded_) w.activeScene = previousActive;
+  if (mode == LoadSceneMode::Additive && previousActive && previousActive->loaded_)
+    w.activeScene = previousActive;
   sceneLoaded().Raise(s, mode);
   return true;
 }
@@ -129,8 +138,8 @@ AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
 
 AsyncOperation SceneManager::UnloadSceneAsync(Scene* scene) {
   AsyncOperation op;
-  Pending().push_back({PendingOp::Unload, scene ? scene->name() : "", LoadSceneMode::Additive, scene, op.state(),
-                       Time::frameCount() + 1});
+  Pending().push_back({PendingOp::Unload, scene ? scene->name() : "", LoadSceneMode::Additive, scene,
+                       op.state(), Time::frameCount() + 1});
   return op;
 }
 
@@ -160,13 +169,17 @@ void SceneManager::ProcessPending() {
   for (auto& op : pending) (op.dueFrame <= frame ? due : later).push_back(std::move(op));
   pending = std::move(later);
   for (auto& op : due) {
-    if (op.kind == PendingOp::Load) LoadScene(op.name, op.mode);
-    else UnloadScene(op.scene);
+    if (op.kind == PendingOp::Load)
+      LoadScene(op.name, op.mode);
+    else
+      UnloadScene(op.scene);
     op.state->Complete();
   }
 }
 
-Scene* SceneManager::GetActiveScene() { return World::Get().activeScene; }
+Scene* SceneManager::GetActiveScene() {
+  return World::Get().activeScene;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
   if (!scene || !scene->loaded_) return false;

@@ -16,8 +16,9 @@ std::map<std::string, ComponentRegistry::Entry>& Entries() {
 }
 
 const std::set<std::string>& NodeKeys() {
-  static const std::set<std::string> keys = {"name", "tag",   "layer",      "active",   "position",
-                                             "rotation", "scale", "components", "children", "comment", "template"};
+  static const std::set<std::string> keys = {"name",     "tag",      "layer",   "active",
+                                             "position", "rotation", "scale",   "components",
+                                             "children", "comment",  "template"};
   return keys;
 }
 
@@ -70,8 +71,10 @@ bool BuildNode(const Json& j, Transform* parent, Scene* scene, const std::string
     ctx.path = path + "/layer";
     const Json& l = j["layer"];
     int layer = -1;
-    if (l.is_number_integer()) layer = l.get<int>();
-    else if (l.is_string()) layer = LayerMask::NameToLayer(l.get<std::string>());
+    if (l.is_number_integer())
+      layer = l.get<int>();
+    else if (l.is_string())
+      layer = LayerMask::NameToLayer(l.get<std::string>());
     if (layer < 0 || layer > 31) return ctx.Fail("unknown layer " + l.dump());
     g->SetLayer(layer);
   }
@@ -185,7 +188,9 @@ std::map<std::type_index, std::map<std::string, long long>>& EnumRegistry::Table
   return t;
 }
 
-void ComponentRegistry::Add(Entry e) { Entries()[e.name] = std::move(e); }
+void ComponentRegistry::Add(Entry e) {
+  Entries()[e.name] = std::move(e);
+}
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& name) {
   auto it = Entries().find(name);

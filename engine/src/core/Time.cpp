@@ -16,24 +16,48 @@ TimeState& S() {
 }
 }  // namespace
 
-float Time::deltaTime() { return S().inFixed ? S().fixedDeltaTime : S().deltaTime; }
-float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
-float Time::time() { return S().inFixed ? S().fixedTime : S().time; }
-float Time::unscaledTime() { return S().unscaledTime; }
-float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
+float Time::deltaTime() {
+  return S().inFixed ? S().fixedDeltaTime : S().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+  return S().unscaledDeltaTime;
+}
+float Time::time() {
+  return S().inFixed ? S().fixedTime : S().time;
+}
+float Time::unscaledTime() {
+  return S().unscaledTime;
+}
+float Time::fixedDeltaTime() {
+  return S().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(float dt) {
   if (dt > 0) S().fixedDeltaTime = dt;
 }
-float Time::fixedTime() { return S().fixedTime; }
-float Time::timeScale() { return S().timeScale; }
-void Time::SetTimeScale(float scale) { S().timeScale = scale < 0 ? 0 : scale; }
-float Time::maximumDeltaTime() { return S().maximumDeltaTime; }
+float Time::fixedTime() {
+  return S().fixedTime;
+}
+float Time::timeScale() {
+  return S().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  S().timeScale = scale < 0 ? 0 : scale;
+}
+float Time::maximumDeltaTime() {
+  return S().maximumDeltaTime;
+}
 void Time::SetMaximumDeltaTime(float dt) {
   if (dt > 0) S().maximumDeltaTime = dt;
 }
-float Time::realtimeSinceStartup() { return static_cast<float>(S().realtime); }
-int64_t Time::frameCount() { return S().frameCount; }
-bool Time::inFixedTimeStep() { return S().inFixed; }
+float Time::realtimeSinceStartup() {
+  return static_cast<float>(S().realtime);
+}
+int64_t Time::frameCount() {
+  return S().frameCount;
+}
+bool Time::inFixedTimeStep() {
+  return S().inFixed;
+}
 
 void Time::BeginFrame(double realNow, float unscaledDelta) {
   TimeState& s = S();
@@ -51,8 +75,12 @@ void Time::BeginFixedStep() {
   S().inFixed = true;
   S().fixedTime += S().fixedDeltaTime;
 }
-void Time::EndFixedStep() { S().inFixed = false; }
+void Time::EndFixedStep() {
+  S().inFixed = false;
+}
 
-void Time::Reset() { S() = TimeState{}; }
+void Time::Reset() {
+  S() = TimeState{};
+}
 
 }  // namespace engine

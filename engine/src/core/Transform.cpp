@@ -127,8 +127,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       v.erase(it);
     }
   };
-  if (g->parent_) take(g->parent_->children_);
-  else if (g->scene_) take(g->scene_->roots_);
+  if (g->parent_)
+    take(g->parent_->children_);
+  else if (g->scene_)
+    take(g->scene_->roots_);
   if (!owned) return;
 
   GameObject* oldParent = g->parent_;
@@ -161,7 +163,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children_.size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject()->children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
   auto& c = gameObject()->children_;
@@ -219,8 +223,12 @@ void Transform::SetSiblingIndex(int index) {
   World::Get().DrawOrderChanged(g);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
   for (const Transform* t = this; t; t = t->parent())

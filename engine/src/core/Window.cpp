@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "engine/TextInput.h"
 #include "engine/Log.h"
+#include "engine/TextInput.h"
 
 namespace engine {
 namespace {
@@ -21,17 +21,40 @@ std::vector<std::function<void()>>& CloseHandlers() {
 
 bool MapKey(SDL_Keycode k, KeyCode& out) {
   switch (k) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: out = KeyCode::Escape; return true;
-    case SDLK_SPACE: out = KeyCode::Space; return true;
-    case SDLK_RETURN: case SDLK_KP_ENTER: out = KeyCode::Return; return true;
-    case SDLK_UP: out = KeyCode::UpArrow; return true;
-    case SDLK_DOWN: out = KeyCode::DownArrow; return true;
-    case SDLK_LEFT: out = KeyCode::LeftArrow; return true;
-    case SDLK_RIGHT: out = KeyCode::RightArrow; return true;
-    case SDLK_w: out = KeyCode::W; return true;
-    case SDLK_F11: out = KeyCode::F11; return true;
-    case SDLK_BACKSPACE: out = KeyCode::Backspace; return true;
-    default: return false;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      out = KeyCode::Escape;
+      return true;
+    case SDLK_SPACE:
+      out = KeyCode::Space;
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      out = KeyCode::Return;
+      return true;
+    case SDLK_UP:
+      out = KeyCode::UpArrow;
+      return true;
+    case SDLK_DOWN:
+      out = KeyCode::DownArrow;
+      return true;
+    case SDLK_LEFT:
+      out = KeyCode::LeftArrow;
+      return true;
+    case SDLK_RIGHT:
+      out = KeyCode::RightArrow;
+      return true;
+    case SDLK_w:
+      out = KeyCode::W;
+      return true;
+    case SDLK_F11:
+      out = KeyCode::F11;
+      return true;
+    case SDLK_BACKSPACE:
+      out = KeyCode::Backspace;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -111,13 +134,16 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
-  w->glClearColor_ = reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
+  w->glClearColor_ =
+      reinterpret_cast<void (*)(float, float, float, float)>(SDL_GL_GetProcAddress("glClearColor"));
   w->glClear_ = reinterpret_cast<void (*)(unsigned)>(SDL_GL_GetProcAddress("glClear"));
   w->glViewport_ = reinterpret_cast<void (*)(int, int, int, int)>(SDL_GL_GetProcAddress("glViewport"));
   return w;
 }
 
-void Window::AddCloseHandler(std::function<void()> handler) { CloseHandlers().push_back(std::move(handler)); }
+void Window::AddCloseHandler(std::function<void()> handler) {
+  CloseHandlers().push_back(std::move(handler));
+}
 
 Window::~Window() {
   if (context_) {
@@ -154,7 +180,9 @@ void Window::BeginFrame() {
   glClear_(kColorBufferBit | kDepthBufferBit);
 }
 
-void Window::EndFrame() { SDL_GL_SwapWindow(window_); }
+void Window::EndFrame() {
+  SDL_GL_SwapWindow(window_);
+}
 
 void Window::ToggleFullscreen() {
   bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -189,8 +217,12 @@ void Window::Translate(const SDL_Event& e, Window* window) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       Input::InjectMouseMove(toScreen(e.motion.x, e.motion.y));
       break;
-    case SDL_TEXTINPUT: TextInput::InjectText(e.text.text); break;
-    case SDL_MOUSEWHEEL: Input::InjectScroll(static_cast<float>(e.wheel.y)); break;
+    case SDL_TEXTINPUT:
+      TextInput::InjectText(e.text.text);
+      break;
+    case SDL_MOUSEWHEEL:
+      Input::InjectScroll(static_cast<float>(e.wheel.y));
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -205,7 +237,8 @@ void Window::Translate(const SDL_Event& e, Window* window) {
     case SDL_KEYUP: {
       bool down = e.type == SDL_KEYDOWN;
       if (down && window && !e.key.repeat &&
-          (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+          (e.key.keysym.sym == SDLK_F11 ||
+           (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
         window->ToggleFullscreen();
         break;
       }
@@ -217,7 +250,8 @@ void Window::Translate(const SDL_Event& e, Window* window) {
       if (window && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         Screen::SetSize(window->drawableWidth(), window->drawableHeight());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

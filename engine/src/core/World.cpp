@@ -118,9 +118,15 @@ void World::BroadcastApplication(int kind, bool flag) {
     Behaviour* b = behaviours[i];
     if (!b || !b->enableCalled_) continue;
     switch (kind) {
-      case 0: detail::CallHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(flag); }); break;
-      case 1: detail::CallHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(flag); }); break;
-      default: detail::CallHook(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); }); break;
+      case 0:
+        detail::CallHook(b, "OnApplicationPause", [&] { b->OnApplicationPause(flag); });
+        break;
+      case 1:
+        detail::CallHook(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(flag); });
+        break;
+      default:
+        detail::CallHook(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+        break;
     }
   }
   iterating = was;
@@ -216,7 +222,8 @@ void InsertInOrder(std::vector<T*>& list, T* item, bool stale, const auto& befor
 // longer a T.
 template <typename T>
 void EraseItem(std::vector<T*>& list, const Behaviour* item) {
-  auto it = std::find_if(list.begin(), list.end(), [item](T* x) { return static_cast<const Behaviour*>(x) == item; });
+  auto it = std::find_if(list.begin(), list.end(),
+                         [item](T* x) { return static_cast<const Behaviour*>(x) == item; });
   if (it != list.end()) list.erase(it);
 }
 }  // namespace
@@ -309,8 +316,10 @@ void World::SortDrawLists() {
     for (auto& c : g->components_) {
       auto* b = dynamic_cast<Behaviour*>(c.get());
       if (!b || b->drawList_ == kNoList) continue;
-      if (b->drawList_ == kRendererList) rs.push_back(static_cast<Renderer*>(b));
-      else cs.push_back(static_cast<Camera*>(b));
+      if (b->drawList_ == kRendererList)
+        rs.push_back(static_cast<Renderer*>(b));
+      else
+        cs.push_back(static_cast<Camera*>(b));
     }
     for (auto& ch : g->children_) self(self, ch.get());
   };

@@ -12,10 +12,16 @@ namespace {
 std::atomic<int64_t> liveMeshes{0};
 }  // namespace
 
-int64_t Mesh::LiveCount() { return liveMeshes.load(); }
-Mesh::~Mesh() { --liveMeshes; }
+int64_t Mesh::LiveCount() {
+  return liveMeshes.load();
+}
+Mesh::~Mesh() {
+  --liveMeshes;
+}
 
-Mesh::Mesh() : id_(NextInstanceId()) { ++liveMeshes; }
+Mesh::Mesh() : id_(NextInstanceId()) {
+  ++liveMeshes;
+}
 
 Mesh::Mesh(const Mesh& other)
     : id_(NextInstanceId()),

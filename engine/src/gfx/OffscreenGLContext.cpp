@@ -17,7 +17,8 @@ void KeepMesaDriverMapped() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const char* name = info->dlpi_name;
-        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "gallium") || std::strstr(name, "EGL_mesa")))
+        if (name &&
+            (std::strstr(name, "_dri.so") || std::strstr(name, "gallium") || std::strstr(name, "EGL_mesa")))
           dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },

@@ -22,8 +22,12 @@ namespace {
 std::atomic<int64_t> liveTextures{0};
 }  // namespace
 
-int64_t Texture::LiveCount() { return liveTextures.load(); }
-Texture::~Texture() { --liveTextures; }
+int64_t Texture::LiveCount() {
+  return liveTextures.load();
+}
+Texture::~Texture() {
+  --liveTextures;
+}
 
 Texture::Texture(int width, int height, TextureFormat format)
     : width_(width),

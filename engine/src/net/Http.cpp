@@ -33,10 +33,12 @@ namespace {
 std::mutex gActiveMutex;
 std::condition_variable gActiveDone;
 std::vector<Cancellation*> gActive;
-bool gClosed = false;      // Shutdown has begun: no new request starts
+bool gClosed = false;  // Shutdown has begun: no new request starts
 bool gInitialised = false;
 
-void ExitHandler() { Shutdown(); }
+void ExitHandler() {
+  Shutdown();
+}
 
 // Under gActiveMutex. The exit handler is registered after libcurl has initialised its
 // TLS library, so it runs before that library's own exit clean-up.

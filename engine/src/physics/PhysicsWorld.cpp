@@ -289,7 +289,9 @@ void PhysicsWorld::AddBody(BodyState* b) {
 void PhysicsWorld::RemoveBody(BodyState* b) {
   EraseOne(bodies_, b);
   if (b->rigidbody) EraseOne(rigidbodies_, b);
-  if (auto it = watched_.find(b->owner); it != watched_.end() && std::find(it->second.bodies.begin(), it->second.bodies.end(), b) != it->second.bodies.end()) {
+  if (auto it = watched_.find(b->owner);
+      it != watched_.end() &&
+      std::find(it->second.bodies.begin(), it->second.bodies.end(), b) != it->second.bodies.end()) {
     EraseOne(it->second.bodies, b);
     if (it->second.bodies.empty() && it->second.colliders.empty()) watched_.erase(it);
     b->owner->transform()->AddWatched(-1);

@@ -53,7 +53,8 @@ void PolygonCollider2D::GetShapes(std::vector<ColliderShape2D>& out) const {
     }
     piecesValid_ = true;
   }
-  for (const auto& p : pieces_) out.push_back({ColliderShape2D::Kind::Polygon, detail::Shifted(p, offset()), 0});
+  for (const auto& p : pieces_)
+    out.push_back({ColliderShape2D::Kind::Polygon, detail::Shifted(p, offset()), 0});
 }
 
 }  // namespace engine

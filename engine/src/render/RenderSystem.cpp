@@ -22,7 +22,6 @@ namespace {
 bool gDrawing = true;
 }  // namespace
 
-
 // The one writer of Renderer's visible flag.
 class RendererVisibility {
  public:
@@ -178,13 +177,19 @@ void RenderSystem::UpdateVisibility() {
   }
   s.visible = now;
   for (auto& h : before)
-    if (Renderer* r = h.Get(); r && r->IsAlive() && RendererVisibility::SeenNow(*r) != pass) Notify(*r, false);
+    if (Renderer* r = h.Get(); r && r->IsAlive() && RendererVisibility::SeenNow(*r) != pass)
+      Notify(*r, false);
   for (auto& h : now)
-    if (Renderer* r = h.Get(); r && r->IsAlive() && RendererVisibility::SeenBefore(*r) != pass) Notify(*r, true);
+    if (Renderer* r = h.Get(); r && r->IsAlive() && RendererVisibility::SeenBefore(*r) != pass)
+      Notify(*r, true);
 }
 
-void RenderSystem::SetDrawing(bool on) { gDrawing = on; }
-bool RenderSystem::drawing() { return gDrawing; }
+void RenderSystem::SetDrawing(bool on) {
+  gDrawing = on;
+}
+bool RenderSystem::drawing() {
+  return gDrawing;
+}
 
 void RenderSystem::RenderFrame() {
   RenderState& s = S();

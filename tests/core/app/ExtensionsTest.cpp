@@ -29,11 +29,26 @@ TEST_F(ExtensionsTest, ComponentSettersKeepTheOtherComponentsAndChain) {
     Vector3 localPos, localScale;
   };
   const Case cases[] = {
-      {"SetLocalPositionY", [](auto* t) { return Engine::TransformExtensions::SetLocalPositionY(t, 5); }, {1, 5, 3}, {1, 1, 1}},
-      {"SetLocalPositionXZ", [](auto* t) { return Engine::TransformExtensions::SetLocalPositionXZ(t, 7, 8); }, {7, 2, 8}, {1, 1, 1}},
-      {"SetLocalScaleX", [](auto* t) { return Engine::TransformExtensions::SetLocalScaleX(t, 4); }, {1, 2, 3}, {4, 1, 1}},
-      {"SetLocalScaleYZ", [](auto* t) { return Engine::TransformExtensions::SetLocalScaleYZ(t, 2, 3); }, {1, 2, 3}, {1, 2, 3}},
-      {"SetPositionX", [](auto* t) { return Engine::TransformExtensions::SetPositionX(t, -1); }, {-1, 2, 3}, {1, 1, 1}},
+      {"SetLocalPositionY",
+       [](auto* t) { return Engine::TransformExtensions::SetLocalPositionY(t, 5); },
+       {1, 5, 3},
+       {1, 1, 1}},
+      {"SetLocalPositionXZ",
+       [](auto* t) { return Engine::TransformExtensions::SetLocalPositionXZ(t, 7, 8); },
+       {7, 2, 8},
+       {1, 1, 1}},
+      {"SetLocalScaleX",
+       [](auto* t) { return Engine::TransformExtensions::SetLocalScaleX(t, 4); },
+       {1, 2, 3},
+       {4, 1, 1}},
+      {"SetLocalScaleYZ",
+       [](auto* t) { return Engine::TransformExtensions::SetLocalScaleYZ(t, 2, 3); },
+       {1, 2, 3},
+       {1, 2, 3}},
+      {"SetPositionX",
+       [](auto* t) { return Engine::TransformExtensions::SetPositionX(t, -1); },
+       {-1, 2, 3},
+       {1, 1, 1}},
   };
   for (const auto& c : cases) {
     GameObject* g = GameObject::Create(c.name);
@@ -89,8 +104,8 @@ TEST_F(ExtensionsTest, ReparentingKeepsWorldOrLocalPlacement) {
 
   Engine::ObjectExtensions::RemoveParent(changed);
   ExpectNear(changed->transform()->position(), {12, 0, 0});
-  Tarnwick::Extensions::EngineObjects::TransformExtention::SetParent(changed->transform(), parent->transform(),
-                                                                    {3, 0, 0}, {1, 1, 1});
+  Tarnwick::Extensions::EngineObjects::TransformExtention::SetParent(
+      changed->transform(), parent->transform(), {3, 0, 0}, {1, 1, 1});
   ExpectNear(changed->transform()->localPosition(), {3, 0, 0});
 }
 
@@ -139,7 +154,8 @@ TEST(StringExtensions, CutRemovesEachStringInOrder) {
   EXPECT_EQ(StringExtensions::Cut("a-b_c", {"-", "_"}), "abc");
   EXPECT_EQ(StringExtensions::Cut("aXXbXc", {"XX", "X"}), "abc");
   EXPECT_EQ(StringExtensions::Cut("abc", {""}), "abc");
-  EXPECT_TRUE(System::TypeExtensions::ImplementsInterface<BaseView>(static_cast<engine::Behaviour*>(nullptr)) == false);
+  EXPECT_TRUE(System::TypeExtensions::ImplementsInterface<BaseView>(
+                  static_cast<engine::Behaviour*>(nullptr)) == false);
 }
 
 }  // namespace

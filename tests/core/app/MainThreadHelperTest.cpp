@@ -1,5 +1,3 @@
-#include "core/MainThreadHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "core/CoreStartup.h"
+#include "core/MainThreadHelper.h"
 #include "engine/Application.h"
 #include "support/TestSupport.h"
 

@@ -37,7 +37,10 @@ TEST(ApplicationObserver, TwoHandPlacedObserversAreReplacedByOnePersistentOne) {
   engine::GameObject::Create("Second")->AddComponent<ApplicationObserver>();
   ApplicationObserver* o = ApplicationObserver::Instance();
   ASSERT_NE(o, nullptr);
-  EXPECT_EQ(log.Count("You have more than one ApplicationObserver in the scene. You only need 1, it's a singleton!"), 1);
+  EXPECT_EQ(
+      log.Count(
+          "You have more than one ApplicationObserver in the scene. You only need 1, it's a singleton!"),
+      1);
   EXPECT_EQ(o->gameObject()->scene(), engine::SceneManager::PersistentScene());
   app.Step();  // the duplicates go at the end of the frame
   EXPECT_EQ(engine::FindObjectsOfType<ApplicationObserver>().size(), 1u);

@@ -93,9 +93,8 @@ class UnreadableRecord : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(RecordFile::Save(path, Cyborg()));
     saved = engine::File::ReadAllText(path).value();
-    engine::File::SetReadFaultForTests([this](const std::string& p) {
-      return failing && p == path ? EIO : 0;
-    });
+    engine::File::SetReadFaultForTests(
+        [this](const std::string& p) { return failing && p == path ? EIO : 0; });
   }
   void TearDown() override { engine::File::SetReadFaultForTests(nullptr); }
 

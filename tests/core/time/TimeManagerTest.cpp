@@ -1,5 +1,3 @@
-#include "core/TimeManager.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +9,7 @@
 
 #include "core/Clock.h"
 #include "core/MainThreadHelper.h"
+#include "core/TimeManager.h"
 #include "engine/Platform.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
@@ -20,7 +19,6 @@ namespace {
 using testing_support::LoopbackServer;
 
 using Tarnwick::Clock::kTicksPerSecond;
-
 
 std::string Reply(const std::string& headers) {
   return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: 0\r\nConnection: close\r\n\r\n";
@@ -108,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadReply{"NoDateHeader", Reply("Server: x\r\n")},
                       BadReply{"OtherDateFormat", Reply("Date: 1994-11-06T08:00:00Z\r\n")},
                       BadReply{"WrongWeekday", Reply("Date: Mon, 06 Nov 1994 08:00:00 GMT\r\n")},
-                      BadReply{"ErrorStatus", "HTTP/1.1 500 Oops\r\nDate: Sun, 06 Nov 1994 08:00:00 GMT\r\n"
-                                              "Content-Length: 0\r\nConnection: close\r\n\r\n"},
+                      BadReply{"ErrorStatus",
+                               "HTTP/1.1 500 Oops\r\nDate: Sun, 06 Nov 1994 08:00:00 GMT\r\n"
+                               "Content-Length: 0\r\nConnection: close\r\n\r\n"},
                       BadReply{"NotHttp", "garbage\r\n\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

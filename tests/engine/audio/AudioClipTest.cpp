@@ -230,7 +230,8 @@ TEST(AudioClip, DamagedOggFilesAreRefusedWithoutCrashing) {
 std::vector<size_t> PageStarts(const std::vector<uint8_t>& bytes) {
   std::vector<size_t> starts;
   for (size_t i = 0; i + 4 <= bytes.size(); ++i) {
-    if (bytes[i] == 'O' && bytes[i + 1] == 'g' && bytes[i + 2] == 'g' && bytes[i + 3] == 'S') starts.push_back(i);
+    if (bytes[i] == 'O' && bytes[i + 1] == 'g' && bytes[i + 2] == 'g' && bytes[i + 3] == 'S')
+      starts.push_back(i);
   }
   return starts;
 }
@@ -258,9 +259,11 @@ TEST(AudioClip, ChainedOggIsRefused) {
     int frequency;
   };
   const std::vector<uint8_t> first = EncodeOgg(Sine(3000, 2, 44100), 2, 44100, 1);
-  for (const Case c : {Case{"same layout", 2, 44100}, Case{"mono link", 1, 44100}, Case{"other rate", 2, 22050}}) {
+  for (const Case c :
+       {Case{"same layout", 2, 44100}, Case{"mono link", 1, 44100}, Case{"other rate", 2, 22050}}) {
     std::vector<uint8_t> chained = first;
-    const std::vector<uint8_t> second = EncodeOgg(Sine(2000, c.channels, c.frequency), c.channels, c.frequency, 2);
+    const std::vector<uint8_t> second =
+        EncodeOgg(Sine(2000, c.channels, c.frequency), c.channels, c.frequency, 2);
     chained.insert(chained.end(), second.begin(), second.end());
     testing_support::LogCapture log;
     EXPECT_EQ(Decode(chained, c.what), nullptr) << c.what;

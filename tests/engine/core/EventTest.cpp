@@ -1,11 +1,10 @@
-#include "engine/Event.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "support/TestSupport.h"
 
 namespace {

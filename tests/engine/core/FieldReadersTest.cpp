@@ -95,7 +95,9 @@ struct ReadCase {
   const char* message;  // the context's error
 };
 
-void PrintTo(const ReadCase& k, std::ostream* os) { *os << k.name << ": " << k.json; }
+void PrintTo(const ReadCase& k, std::ostream* os) {
+  *os << k.name << ": " << k.json;
+}
 
 template <typename T>
 std::function<bool(const Json&, FieldContext&)> Reader() {
@@ -125,20 +127,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"double", "[]", Reader<double>(), "/f", "expected a number"},
         ReadCase{"string", "3", Reader<std::string>(), "/f", "expected a string"},
         ReadCase{"enum kind", "2.5", Reader<json_free::Mood>(), "/f", "expected an enumeration name"},
-        ReadCase{"enum name", R"("Sleepy")", Reader<json_free::Mood>(), "/f", "unknown enumeration value 'Sleepy'"},
-        ReadCase{"enum without names", R"("A")", Reader<Unnamed>(), "/f", "enumeration has no registered names"},
+        ReadCase{"enum name", R"("Sleepy")", Reader<json_free::Mood>(), "/f",
+                 "unknown enumeration value 'Sleepy'"},
+        ReadCase{"enum without names", R"("A")", Reader<Unnamed>(), "/f",
+                 "enumeration has no registered names"},
         ReadCase{"array", "{}", Reader<std::vector<int>>(), "/f", "expected an array"},
         ReadCase{"nested array", R"([[1], [2, "x"]])", Reader<std::vector<std::vector<int>>>(), "/f/1/1",
                  "expected a whole number"},
         ReadCase{"map", "[]", Reader<std::map<std::string, int>>(), "/f", "expected an object"},
-        ReadCase{"map of arrays", R"({"a": [1, "x"]})", Reader<std::map<std::string, std::vector<int>>>(), "/f/a/1",
-                 "expected a whole number"},
+        ReadCase{"map of arrays", R"({"a": [1, "x"]})", Reader<std::map<std::string, std::vector<int>>>(),
+                 "/f/a/1", "expected a whole number"},
         ReadCase{"record", "[]", Reader<json_free::Spot>(), "/f", "expected an object for record"},
-        ReadCase{"record field", R"({"x": 1, "z": 2})", Reader<json_free::Spot>(), "/f/z", "unknown field 'z' of record"},
+        ReadCase{"record field", R"({"x": 1, "z": 2})", Reader<json_free::Spot>(), "/f/z",
+                 "unknown field 'z' of record"},
         ReadCase{"records in an array", R"([{"x": 1}, {"label": 2}])", Reader<std::vector<json_free::Spot>>(),
                  "/f/1/label", "expected a string"},
-        ReadCase{"reference", "5", Reader<engine::Handle<engine::GameObject>>(), "/f", "expected a reference path"},
-        ReadCase{"resource", "5", Reader<std::shared_ptr<engine::Prefab>>(), "/f", "expected a resource path"},
+        ReadCase{"reference", "5", Reader<engine::Handle<engine::GameObject>>(), "/f",
+                 "expected a reference path"},
+        ReadCase{"resource", "5", Reader<std::shared_ptr<engine::Prefab>>(), "/f",
+                 "expected a resource path"},
         ReadCase{"missing resource", R"("Nope/Missing")", Reader<std::shared_ptr<engine::Prefab>>(), "/f",
                  "bad reference: no resource 'Nope/Missing'"}),
     [](const auto& info) {

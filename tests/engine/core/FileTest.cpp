@@ -1,5 +1,3 @@
-#include "engine/File.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/File.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -76,8 +75,9 @@ TEST(File, TemporariesLeftByACrashAreRemovedByTheNextWrite) {
   EXPECT_EQ(Entries(dir.path()).size(), 1u);  // the crash now cleared the older two
 
   // Names that only look like ours, or belong to another file, are not touched.
-  const std::vector<std::string> others = {"other.txt.tmp-AbCd1234", "save.txt.tmp-AbC", "save.txt.tmp-AbCd12345",
-                                           "save.txt.tmp-AbCd12!4", "save.txt.tmp", "save.txt.corrupt"};
+  const std::vector<std::string> others = {"other.txt.tmp-AbCd1234", "save.txt.tmp-AbC",
+                                           "save.txt.tmp-AbCd12345", "save.txt.tmp-AbCd12!4",
+                                           "save.txt.tmp",           "save.txt.corrupt"};
   for (const auto& name : others) ASSERT_TRUE(engine::File::WriteAllTextAtomic(dir / name, "keep"));
   ASSERT_TRUE(engine::File::WriteAllTextAtomic(path, "saved"));
 

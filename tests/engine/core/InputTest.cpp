@@ -1,8 +1,7 @@
-#include "engine/Input.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -14,7 +13,8 @@ TEST(InputScript, DrivesInputFrameByFrame) {
   testing_support::HeadlessApp app;
   engine::InputScript script;
   std::string error;
-  ASSERT_TRUE(script.Parse("# tap and hold\n1 mouse_down 10 20\n3 mouse_up 10 20\n4 key_down space\n5 back\n", error))
+  ASSERT_TRUE(
+      script.Parse("# tap and hold\n1 mouse_down 10 20\n3 mouse_up 10 20\n4 key_down space\n5 back\n", error))
       << error;
   struct Seen {
     bool down, held, up, jump, back;

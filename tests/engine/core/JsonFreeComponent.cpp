@@ -7,14 +7,17 @@ namespace {
 
 // Fails the build if the template header brings the whole parser back.
 template <typename T>
-concept Complete = requires { sizeof(T); };
+concept Complete = requires {
+  sizeof(T);
+};
 static_assert(!Complete<engine::Json>, "engine/Template.h must not include the JSON parser");
 
 }  // namespace
 
 void RegisterLamp() {
   engine::EnumRegistry::Register<Mood>({{"Calm", Mood::Calm}, {"Wild", Mood::Wild}});
-  engine::RegisterRecord<Spot>([](engine::FieldTable<Spot>& f) { f.Field("x", &Spot::x).Field("label", &Spot::label); });
+  engine::RegisterRecord<Spot>(
+      [](engine::FieldTable<Spot>& f) { f.Field("x", &Spot::x).Field("label", &Spot::label); });
   engine::ComponentRegistry::Register<Lamp>("Lamp", [](engine::FieldTable<Lamp>& f) {
     f.Field("on", &Lamp::on)
         .Field("power", &Lamp::power)

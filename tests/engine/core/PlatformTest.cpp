@@ -39,10 +39,14 @@ TEST(Platform, DeviceLanguageComesFromTheLocale) {
     const char* lang;
     SystemLanguage expected;
   };
-  const Case cases[] = {{"ru_RU.UTF-8", SystemLanguage::Russian},     {"en_GB.UTF-8", SystemLanguage::English},
-                        {"de", SystemLanguage::German},                {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-                        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"pt_BR", SystemLanguage::Portuguese},
-                        {"C", SystemLanguage::Unknown},                {"xx_YY", SystemLanguage::Unknown}};
+  const Case cases[] = {{"ru_RU.UTF-8", SystemLanguage::Russian},
+                        {"en_GB.UTF-8", SystemLanguage::English},
+                        {"de", SystemLanguage::German},
+                        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+                        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+                        {"pt_BR", SystemLanguage::Portuguese},
+                        {"C", SystemLanguage::Unknown},
+                        {"xx_YY", SystemLanguage::Unknown}};
   unsetenv("LANGUAGE");
   unsetenv("LC_ALL");
   unsetenv("LC_MESSAGES");
@@ -55,7 +59,8 @@ TEST(Platform, DeviceLanguageComesFromTheLocale) {
 TEST(Platform, LanguageNamesRoundTripAndRejectTheUnknown) {
   for (int i = 0; i < engine::kSystemLanguageCount; ++i) {
     SystemLanguage parsed;
-    ASSERT_TRUE(engine::ParseSystemLanguage(engine::SystemLanguageName(static_cast<SystemLanguage>(i)), parsed));
+    ASSERT_TRUE(
+        engine::ParseSystemLanguage(engine::SystemLanguageName(static_cast<SystemLanguage>(i)), parsed));
     EXPECT_EQ(static_cast<int>(parsed), i);
   }
   EXPECT_STREQ(engine::SystemLanguageName(SystemLanguage::English), "English");

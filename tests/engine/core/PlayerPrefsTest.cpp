@@ -1,5 +1,3 @@
-#include "engine/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "engine/File.h"
+#include "engine/PlayerPrefs.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -16,7 +15,8 @@ using engine::PlayerPrefs;
 // Makes reads of one file fail with EIO while `failing` is set, as a failing disk would.
 struct ReadFault {
   explicit ReadFault(std::string path) : path(std::move(path)) {
-    engine::File::SetReadFaultForTests([this](const std::string& p) { return failing && p == this->path ? EIO : 0; });
+    engine::File::SetReadFaultForTests(
+        [this](const std::string& p) { return failing && p == this->path ? EIO : 0; });
   }
   ~ReadFault() { engine::File::SetReadFaultForTests(nullptr); }
   std::string path;
@@ -121,7 +121,7 @@ TEST(PlayerPrefs, FileReadLaterWinsOverTheSessionDefaults) {
   testing_support::LogCapture log;
   PlayerPrefs::SetFilePath(path);
   PlayerPrefs::SetInt("Coins", PlayerPrefs::GetInt("Coins") + 10);  // built on the default 0
-  PlayerPrefs::SetInt("Tutorial", 1);                              // new this session
+  PlayerPrefs::SetInt("Tutorial", 1);                               // new this session
   PlayerPrefs::Save();
   fault.failing = false;
   PlayerPrefs::Save();  // the read succeeds now
@@ -194,7 +194,8 @@ TEST(PlayerPrefs, BadEntryIsSkippedWithoutCostingTheOthers) {
   }
   // The edges of the ranges still load.
   ASSERT_TRUE(engine::File::WriteAllTextAtomic(
-      path, R"({"Max": {"int": 2147483647}, "Min": {"int": -2147483648}, "Big": {"float": 3.4e38}, "Whole": {"float": 3}})"));
+      path,
+      R"({"Max": {"int": 2147483647}, "Min": {"int": -2147483648}, "Big": {"float": 3.4e38}, "Whole": {"float": 3}})"));
   PlayerPrefs::SetFilePath(path);
   EXPECT_EQ(PlayerPrefs::GetInt("Max"), 2147483647);
   EXPECT_EQ(PlayerPrefs::GetInt("Min"), -2147483647 - 1);

@@ -1,10 +1,9 @@
-#include "engine/Routine.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 #include "support/TestSupport.h"
 

@@ -31,9 +31,8 @@ class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Counter::destroyedTotal = 0;
-    SceneManager::RegisterScene("Level", [](engine::Scene&) {
-      GameObject::Create("LevelRoot")->AddComponent<Counter>();
-    });
+    SceneManager::RegisterScene(
+        "Level", [](engine::Scene&) { GameObject::Create("LevelRoot")->AddComponent<Counter>(); });
     SceneManager::RegisterScene("Menu", [](engine::Scene&) { GameObject::Create("MenuRoot"); });
   }
   testing_support::HeadlessApp app;

@@ -1,9 +1,8 @@
-#include "engine/Template.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/File.h"
 #include "engine/Resources.h"
+#include "engine/Template.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -108,14 +107,24 @@ TEST_P(TemplateErrors, NameTheFileAndThePath) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateErrors,
     ::testing::Values(
-        BadCase{"unknown type", R"({"components": [{"type": "Nope"}]})", "/components/0/type: unknown component type 'Nope'"},
-        BadCase{"unknown field", R"({"components": [{"type": "Coin", "valeu": 1}]})", "/components/0/valeu: unknown field 'valeu' of Coin"},
-        BadCase{"wrong kind", R"({"components": [{"type": "Coin", "value": "five"}]})", "/components/0/value: expected a whole number"},
-        BadCase{"bad enum", R"({"components": [{"type": "Coin", "kind": "Huge"}]})", "unknown enumeration value 'Huge'"},
-        BadCase{"bad reference", R"({"components": [{"type": "Coin", "target": "Missing"}]})", "/components/0/target: bad reference 'Missing'"},
-        BadCase{"reference out of the template", R"({"components": [{"type": "Coin", "target": "../.."}]})", "bad reference '../..'"},
-        BadCase{"wrong component at reference", R"({"components": [{"type": "Coin", "partner": "Kid"}], "children": [{"name": "Kid"}]})", "the node has no such component"},
-        BadCase{"nested child error", R"({"children": [{"name": "K", "components": [{"type": "Coin", "steps": [1, "x"]}]}]})", "/children/0/components/0/steps/1: expected a whole number"},
+        BadCase{"unknown type", R"({"components": [{"type": "Nope"}]})",
+                "/components/0/type: unknown component type 'Nope'"},
+        BadCase{"unknown field", R"({"components": [{"type": "Coin", "valeu": 1}]})",
+                "/components/0/valeu: unknown field 'valeu' of Coin"},
+        BadCase{"wrong kind", R"({"components": [{"type": "Coin", "value": "five"}]})",
+                "/components/0/value: expected a whole number"},
+        BadCase{"bad enum", R"({"components": [{"type": "Coin", "kind": "Huge"}]})",
+                "unknown enumeration value 'Huge'"},
+        BadCase{"bad reference", R"({"components": [{"type": "Coin", "target": "Missing"}]})",
+                "/components/0/target: bad reference 'Missing'"},
+        BadCase{"reference out of the template", R"({"components": [{"type": "Coin", "target": "../.."}]})",
+                "bad reference '../..'"},
+        BadCase{"wrong component at reference",
+                R"({"components": [{"type": "Coin", "partner": "Kid"}], "children": [{"name": "Kid"}]})",
+                "the node has no such component"},
+        BadCase{"nested child error",
+                R"({"children": [{"name": "K", "components": [{"type": "Coin", "steps": [1, "x"]}]}]})",
+                "/children/0/components/0/steps/1: expected a whole number"},
         BadCase{"unknown node key", R"({"colour": 1})", "/colour: unknown node key"},
         BadCase{"not json", R"({"name": )", "not valid JSON"}),
     [](const auto& info) {

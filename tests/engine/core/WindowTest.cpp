@@ -1,8 +1,8 @@
-#include "engine/src/core/Window.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/src/core/Window.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ TEST(WindowPlacement, LandscapeFittedAndCentredInTheUsableArea) {
   };
   for (const auto& c : cases) {
     const WindowRect r = engine::ChooseWindowRect(c.usable);
-    EXPECT_EQ(r, c.expected) << c.display << ": got " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    EXPECT_EQ(r, c.expected) << c.display << ": got " << r.x << "," << r.y << " " << r.width << "x"
+                             << r.height;
     EXPECT_NEAR(static_cast<double>(r.width) / r.height, 16.0 / 9.0, 0.01) << c.display;
     EXPECT_GE(r.y - c.usable.y, 32) << c.display;
     EXPECT_LE(r.x + r.width, c.usable.x + c.usable.width - 32) << c.display;
@@ -47,7 +48,7 @@ TEST(WindowDriver, HiddenDriversCountOnlyWhenNobodyAskedForThem) {
     bool refused;
   };
   const Case cases[] = {
-      {"offscreen", nullptr, true},     // no display: SDL fell back
+      {"offscreen", nullptr, true},  // no display: SDL fell back
       {"dummy", "", true},
       {"offscreen", "offscreen", false},  // the tests and the screenshot runs ask for it
       {"offscreen", "x11,OFFSCREEN", false},

@@ -13,7 +13,6 @@ namespace {
 
 using testing_support::LoopbackServer;
 
-
 double SecondsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }

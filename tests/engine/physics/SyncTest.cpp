@@ -37,10 +37,21 @@ TEST_F(SyncTest, QueriesSeeEveryKindOfMoveSinceTheLastSync) {
     float expectedX;  // of the hit point
   };
   const Case cases[] = {
-      {"the box moves", [](GameObject*, GameObject* b) { b->transform()->SetPosition({4, 0, 0}); }, 3.5f},
-      {"its parent moves", [](GameObject* h, GameObject*) { h->transform()->SetPosition({-6, 0, 0}); }, 3.5f},
+      {"the box moves",
+       [](GameObject*, GameObject* b) {
+         b->transform()->SetPosition({4, 0, 0});
+       },
+       3.5f},
+      {"its parent moves",
+       [](GameObject* h, GameObject*) {
+         h->transform()->SetPosition({-6, 0, 0});
+       },
+       3.5f},
       {"its parent is scaled",
-       [](GameObject* h, GameObject*) { h->transform()->SetLocalScale({0.5f, 0.5f, 1}); }, 4.75f},
+       [](GameObject* h, GameObject*) {
+         h->transform()->SetLocalScale({0.5f, 0.5f, 1});
+       },
+       4.75f},
       {"it moves to a new parent that then moves",
        [](GameObject*, GameObject* b) {
          GameObject* other = GameObject::Create("Other");
@@ -56,7 +67,10 @@ TEST_F(SyncTest, QueriesSeeEveryKindOfMoveSinceTheLastSync) {
          b->transform()->SetLocalPosition({5, 0, 0});
        },
        3.5f},
-      {"its size changes", [](GameObject*, GameObject* b) { b->GetComponent<engine::BoxCollider2D>()->SetSize({3, 3}); },
+      {"its size changes",
+       [](GameObject*, GameObject* b) {
+         b->GetComponent<engine::BoxCollider2D>()->SetSize({3, 3});
+       },
        8.5f},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // Cameras on real pixels: depth order, culling masks, render textures and screenshots.
 #include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
 
 #include "RenderFixtures.h"

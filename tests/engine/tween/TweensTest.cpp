@@ -200,7 +200,8 @@ TEST(TweensInstall, RunsOnTheFrameLoopOnScaledAndUnscaledTime) {
   engine::Tweens::Install();
   engine::Tweens::Install();  // once is enough; a second call adds nothing
   float scaled = 0, unscaled = 0;
-  engine::Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f).SetEase(engine::Ease::Linear);
+  engine::Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f)
+      .SetEase(engine::Ease::Linear);
   engine::Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
       .SetEase(engine::Ease::Linear)
       .SetUpdate(true);

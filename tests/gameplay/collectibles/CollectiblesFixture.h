@@ -94,9 +94,7 @@ class CollectiblesTest : public ::testing::Test, private PoolAssets {
     ASSERT_TRUE(player);
   }
 
-  void TearDown() override {
-    GameplayHooks::Get() = {};
-  }
+  void TearDown() override { GameplayHooks::Get() = {}; }
 
   void BuildGround(int width) {
     auto loops = engine::CollisionOutlines::Build(width, 2, [](int, int) { return true; });

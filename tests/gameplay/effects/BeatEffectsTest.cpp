@@ -18,7 +18,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-void Beat(float v) { BeatDetector::OnBeat.Raise(v); }
+void Beat(float v) {
+  BeatDetector::OnBeat.Raise(v);
+}
 
 TEST(BeatRangeTest, ConvertRangeHasNoOffsetAndADegenerateRangeGivesZero) {
   EXPECT_NEAR(Beat::ConvertRange(0.25f, 0, 0.5f, 0.1f, 0.25f), 0.075f, 1e-6f);
@@ -123,7 +125,8 @@ TEST_F(EffectsTest, ShakerFactorFollowsTheSpriteWidthAndActsFromPointThree) {
     int widthPx;
     float factor;
   };
-  for (Case c : {Case{300, 1 / 3.0f}, Case{230, 1 / 3.0f}, Case{148, 0.5f}, Case{66, 2 / 3.0f}, Case{20, 2 / 3.0f}}) {
+  for (Case c :
+       {Case{300, 1 / 3.0f}, Case{230, 1 / 3.0f}, Case{148, 0.5f}, Case{66, 2 / 3.0f}, Case{20, 2 / 3.0f}}) {
     GameObject* go = GameObject::Create("Shaker");
     auto* sprite = go->AddComponent<engine::SimpleSprite>();
     sprite->SetSprite(BoxCollection(c.widthPx), "Box");

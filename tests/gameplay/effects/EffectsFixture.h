@@ -74,7 +74,8 @@ class EffectsTest : public ::testing::Test {
     return ps;
   }
 
-  static engine::SimpleSprite* AddSprite(engine::GameObject* go, engine::Color color = engine::Color::white()) {
+  static engine::SimpleSprite* AddSprite(engine::GameObject* go,
+                                         engine::Color color = engine::Color::white()) {
     auto* sprite = go->AddComponent<engine::SimpleSprite>();
     sprite->SetColor(color);
     return sprite;

@@ -26,7 +26,8 @@ class CoinsTest : public EffectsTest {
 TEST_F(CoinsTest, CoinsFlyToTheCounterAndTheRewardCountsUpBetweenOnePointSixAndTwoPointSix) {
   int completed = 0;
   const Vector3 end(5, 8, 0);
-  FlyingCoinsFx::Play({0, 0, 0}, end, 16, [&] { ++completed; }, 100);
+  FlyingCoinsFx::Play(
+      {0, 0, 0}, end, 16, [&] { ++completed; }, 100);
   EXPECT_EQ(FxManager::UsedCount(), FlyingCoinsFx::kCoins);
   Run(1.55f);
   EXPECT_EQ(PlayerData::Coins(), 1000);
@@ -35,7 +36,8 @@ TEST_F(CoinsTest, CoinsFlyToTheCounterAndTheRewardCountsUpBetweenOnePointSixAndT
   EXPECT_LT(PlayerData::Coins(), 1100);
   int arrived = 0;
   for (PoolableFx* fx : engine::FindObjectsOfType<PoolableFx>())
-    if (fx->InUse() && std::abs(fx->transform()->position().x - end.x) < 1e-3f && std::abs(fx->transform()->position().y - end.y) < 1e-3f)
+    if (fx->InUse() && std::abs(fx->transform()->position().x - end.x) < 1e-3f &&
+        std::abs(fx->transform()->position().y - end.y) < 1e-3f)
       ++arrived;
   EXPECT_EQ(arrived, FlyingCoinsFx::kCoins);
   Run(0.6f);
@@ -58,7 +60,8 @@ TEST_F(CoinsTest, OverlappingRewardsAndSpendingDuringTheFlightAreAllKept) {
 
 TEST_F(CoinsTest, ANonPositiveRewardOnlyPlaysTheVisualAndStillCompletesAtThreeSeconds) {
   int completed = 0;
-  FlyingCoinsFx::Play({0, 0, 0}, {1, 1, 0}, 16, [&] { ++completed; }, 0);
+  FlyingCoinsFx::Play(
+      {0, 0, 0}, {1, 1, 0}, 16, [&] { ++completed; }, 0);
   Run(2.9f);
   EXPECT_EQ(completed, 0);
   Run(0.15f);

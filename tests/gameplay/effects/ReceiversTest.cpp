@@ -118,7 +118,6 @@ Actions WithFloat(float f) {
   return a;
 }
 
-
 const Color kRed(1, 0, 0, 1);
 
 const Row kRows[] = {
@@ -139,7 +138,8 @@ const Row kRows[] = {
        s.app.Step(1);
        EXPECT_NEAR(s.whiteSprite->color().a, 0.6f, 1e-4f);
      }},
-    {"ScreenShake", ValueType::None, Actions{}, [](Scene& s) { EXPECT_TRUE(s.shakeAnim->IsPlaying("ScreenShake_01")); }},
+    {"ScreenShake", ValueType::None, Actions{},
+     [](Scene& s) { EXPECT_TRUE(s.shakeAnim->IsPlaying("ScreenShake_01")); }},
     {"ChangeBackgroundColor", ValueType::Color, WithColor(kRed),
      [](Scene& s) { ExpectColor(s.background->currentMaxColor, kRed); }},
     {"RestoreBackgroundColor", ValueType::None, Actions{},
@@ -178,7 +178,9 @@ const Row kRows[] = {
      [](Scene& s) { EXPECT_FLOAT_EQ(s.fullScreen->lerpTime, 3.0f); }},
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class ReceiverTest : public Scene, public ::testing::WithParamInterface<Row> {};
 
@@ -197,7 +199,9 @@ TEST_P(ReceiverTest, TheMessageWithItsValueKindReachesItsEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThirteen, ReceiverTest, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(EffectsTest, WithNoEffectInTheSceneEveryReceiverReportsTheMissingEffect) {
   EventsSystem* system = Make<EventsSystem>("EventSystem");
@@ -219,10 +223,10 @@ TEST_F(EffectsTest, WithNoEffectInTheSceneEveryReceiverReportsTheMissingEffect) 
 
 #include "engine/Camera.h"
 #include "engine/Resources.h"
-#include "engine/render/RenderSystem.h"
-#include "gameplay/camera/LayerHelper.h"
 #include "engine/Template.h"
 #include "engine/fx/FxComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "gameplay/camera/LayerHelper.h"
 
 namespace effects_test {
 namespace {
@@ -273,8 +277,10 @@ TEST_F(EffectsTest, TheLevelCameraAndBackgroundCarryEveryEffect) {
   EXPECT_TRUE(drawn(FullScreenColorFX::Instance.Get()));
   EXPECT_TRUE(drawn(BackgroundBeat::instance.Get()));
   for (auto& p : SmokeMachinesEffect::instance->particleSystems) EXPECT_TRUE(drawn(p.Get()));
-  for (engine::GameObject* group : {BeatLinesAnimation::instance->up.Get(), BeatLinesAnimation::instance->down.Get()})
-    for (engine::Transform* line : group->transform()->children()) EXPECT_TRUE(drawn(line->GetComponent<engine::SpriteBase>()));
+  for (engine::GameObject* group :
+       {BeatLinesAnimation::instance->up.Get(), BeatLinesAnimation::instance->down.Get()})
+    for (engine::Transform* line : group->transform()->children())
+      EXPECT_TRUE(drawn(line->GetComponent<engine::SpriteBase>()));
   // The glow's clip is on the camera too, so a PlayShake is seen moving.
   FullScreenColorFX::PlayShake(0.5f);
   EXPECT_TRUE(FullScreenColorFX::Instance->anim && FullScreenColorFX::Instance->anim->transform() == lens);

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "engine/GameObject.h"
-#include "harness/LevelHarness.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
+#include "harness/LevelHarness.h"
 #include "nlohmann/json.hpp"
 #include "support/TestSupport.h"
 
@@ -32,9 +32,11 @@ struct TrackCase {
 class Level1Beats : public ::testing::TestWithParam<TrackCase> {};
 
 TEST_P(Level1Beats, EveryTakeOffIsOnAJumpBeatToTheFrame) {
-  nlohmann::json jumps = nlohmann::json::parse(ReadFile(std::string(RR_TEST_DATA_DIR) + "/level1.jumps.json"));
+  nlohmann::json jumps =
+      nlohmann::json::parse(ReadFile(std::string(RR_TEST_DATA_DIR) + "/level1.jumps.json"));
   std::string text = ReadFile(std::string(RR_ASSETS_DIR) + "/Levels/Hell/1.input");
-  if (GetParam().oneFrameTaps) text = std::regex_replace(text, std::regex(R"(hold ([0-9.]+) 0\.150)"), "tap $1");
+  if (GetParam().oneFrameTaps)
+    text = std::regex_replace(text, std::regex(R"(hold ([0-9.]+) 0\.150)"), "tap $1");
 
   testing_support::HeadlessApp app("");
   LevelHarness::Options options;
@@ -64,6 +66,8 @@ TEST_P(Level1Beats, EveryTakeOffIsOnAJumpBeatToTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Tracks, Level1Beats,
                          ::testing::Values(TrackCase{"stored", false}, TrackCase{"one-frame taps", true}),
-                         [](const auto& info) { return std::string(info.param.oneFrameTaps ? "OneFrameTaps" : "Stored"); });
+                         [](const auto& info) {
+                           return std::string(info.param.oneFrameTaps ? "OneFrameTaps" : "Stored");
+                         });
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
-#include "harness/LevelHarness.h"
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/Checkpoint.h"
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/TemporarySaver.h"
+#include "harness/LevelHarness.h"
 #include "support/TestSupport.h"
 
 namespace {

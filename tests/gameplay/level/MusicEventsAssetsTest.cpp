@@ -35,7 +35,9 @@ nlohmann::json ReadJson(const std::string& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-std::string Asset(const std::string& path) { return std::string(RR_ASSETS_DIR) + "/" + path; }
+std::string Asset(const std::string& path) {
+  return std::string(RR_ASSETS_DIR) + "/" + path;
+}
 
 class MusicEventsAssetsTest : public ::testing::Test {
  protected:
@@ -99,7 +101,8 @@ TEST_F(MusicEventsAssetsTest, EventsSitOnBeatsInOrderBeforeTheFinish) {
   for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     const nlohmann::json sidecar = ReadJson(Asset("Levels/Hell/" + std::to_string(level) + ".events.json"));
-    const nlohmann::json beats = ReadJson(Asset("Music/Levels/Hell/" + std::to_string(level) + ".beats.json"));
+    const nlohmann::json beats =
+        ReadJson(Asset("Music/Levels/Hell/" + std::to_string(level) + ".beats.json"));
     ASSERT_TRUE(sidecar.is_object());
     ASSERT_TRUE(beats.is_object());
     // The finish line is 8 beats before the end of the track.
@@ -130,7 +133,8 @@ TEST_F(MusicEventsAssetsTest, NoGlowIsLeftOnAndNoRestoreLandsInsideABlend) {
         if (name == "StopShake") glowing = false;
         // A blend keeps writing its colour until it ends, so a colour set before that is lost.
         if ((name == "RestoreBackgroundColor" || name == "ChangeBackgroundColor") && blendStart >= 0) {
-          EXPECT_GT(seconds - blendStart, BackgroundBeat::kLerpSeconds + 0.5) << name << " at " << seconds << " s";
+          EXPECT_GT(seconds - blendStart, BackgroundBeat::kLerpSeconds + 0.5)
+              << name << " at " << seconds << " s";
         }
         if (name == "LerpBackgroundColor") blendStart = seconds;
       }

@@ -30,7 +30,9 @@ struct Shape {
   int width, height;
   bool asDrawn;  // no wider than 16:9: every sprite keeps its template size
 };
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+void PrintTo(const Shape& s, std::ostream* os) {
+  *os << s.width << "x" << s.height;
+}
 
 class ShippedBackdrop : public ::testing::TestWithParam<Shape> {
  protected:
@@ -101,7 +103,8 @@ TEST_P(ShippedBackdrop, TiledLayersGrowByWholeTilesEachSideAndOnlyWhenTheViewNee
     if (!fitted[i]->GetComponent<ViewCover>()) continue;
     auto* tiled = dynamic_cast<engine::TiledSprite*>(fitted[i]);
     if (tiled) {
-      const float grown = tiled->dimensions().x - dynamic_cast<engine::TiledSprite*>(original[i])->dimensions().x;
+      const float grown =
+          tiled->dimensions().x - dynamic_cast<engine::TiledSprite*>(original[i])->dimensions().x;
       const float tile = tiled->CurrentSprite()->rect.width;
       // The pattern's phase at the left edge stays: a whole tile more on each side.
       EXPECT_FLOAT_EQ(std::fmod(grown, 2 * tile), 0) << name;
@@ -115,9 +118,9 @@ TEST_P(ShippedBackdrop, TiledLayersGrowByWholeTilesEachSideAndOnlyWhenTheViewNee
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShippedBackdrop,
-                         ::testing::Values(Shape{1024, 768, true}, Shape{960, 540, true}, Shape{1280, 720, true},
-                                           Shape{1680, 720, false}, Shape{1600, 400, false},
-                                           Shape{3200, 400, false}, Shape{2500, 500, false},
-                                           Shape{300, 1000, true}));
+                         ::testing::Values(Shape{1024, 768, true}, Shape{960, 540, true},
+                                           Shape{1280, 720, true}, Shape{1680, 720, false},
+                                           Shape{1600, 400, false}, Shape{3200, 400, false},
+                                           Shape{2500, 500, false}, Shape{300, 1000, true}));
 
 }  // namespace

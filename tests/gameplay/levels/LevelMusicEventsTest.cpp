@@ -24,10 +24,10 @@
 #include "gameplay/effects/SmokeMachinesEffect.h"
 #include "gameplay/effects/TileMapLighing.h"
 #include "gameplay/effects/WhiteScreenEffect.h"
-#include "harness/LevelHarness.h"
 #include "gameplay/music/EventsSystem.h"
 #include "gameplay/music/MusicEvents.h"
 #include "gameplay/run/LevelManager.h"
+#include "harness/LevelHarness.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -48,7 +48,8 @@ struct Screen {
 
 bool Drawn(const engine::Component* c) {
   engine::Camera* camera = LevelManager::Camera.Get();
-  return c && camera && c->gameObject()->activeInHierarchy() && ((camera->cullingMask >> c->gameObject()->layer()) & 1);
+  return c && camera && c->gameObject()->activeInHierarchy() &&
+         ((camera->cullingMask >> c->gameObject()->layer()) & 1);
 }
 
 // True when the component is there, active and on a layer the level camera draws.
@@ -70,7 +71,8 @@ bool SmokeLive() {
 bool ShakeLive() {
   ScreenShakeEffect* s = ScreenShakeEffect::instance.Get();
   engine::Camera* camera = LevelManager::Camera.Get();
-  return s && camera && s->gameObject()->activeInHierarchy() && camera->transform()->parent() == s->transform();
+  return s && camera && s->gameObject()->activeInHierarchy() &&
+         camera->transform()->parent() == s->transform();
 }
 
 Screen Look() {
@@ -88,7 +90,8 @@ Screen Look() {
     s.lerp = b->isLerp;
     s.lerpColor = b->lerpColor;
   }
-  if (auto* sh = ScreenShakeEffect::instance.Get(); sh && sh->_anim) s.shakeClip = sh->_anim->IsPlaying("ScreenShake_01");
+  if (auto* sh = ScreenShakeEffect::instance.Get(); sh && sh->_anim)
+    s.shakeClip = sh->_anim->IsPlaying("ScreenShake_01");
   if (auto* m = SmokeMachinesEffect::instance.Get())
     for (auto& p : m->particleSystems) s.smoking += p && p->isPlaying();
   if (auto* cam = LevelManager::Camera.Get()) s.camera = cam->transform()->localPosition();
@@ -108,10 +111,10 @@ std::string Acted(const Actions& a, const Screen& before, const Screen& after) {
     return Live(WhiteScreenEffect::instance) ? need(after.white.a >= 0.5f * a.floatValue, "no white flash")
                                              : "no white screen in view";
   if (n == "ScreenShake")
-    return ShakeLive() ? need(after.shakeClip && after.camera != engine::Vector3{}, "the camera does not shake")
-                       : "no screen shake on the level camera";
-  if (n == "Smoke")
-    return SmokeLive() ? need(after.smoking > 0, "no smoke") : "no smoke machines in view";
+    return ShakeLive()
+               ? need(after.shakeClip && after.camera != engine::Vector3{}, "the camera does not shake")
+               : "no screen shake on the level camera";
+  if (n == "Smoke") return SmokeLive() ? need(after.smoking > 0, "no smoke") : "no smoke machines in view";
   if (n.find("BackgroundColor") != std::string::npos) {
     if (!Live(BackgroundBeat::instance)) return "no background beat in view";
     const BackgroundBeat* b = BackgroundBeat::instance.Get();
@@ -172,7 +175,8 @@ TEST_P(LevelMusicEvents, EveryEventReachesAnEffectThatVisiblyActs) {
             if (!why.empty())
               faults.push_back(a.methodName + " at " + std::to_string(e.position / 44100.0) + " s: " + why);
           }
-          if (now == before) faults.push_back("nothing changed at " + std::to_string(e.position / 44100.0) + " s");
+          if (now == before)
+            faults.push_back("nothing changed at " + std::to_string(e.position / 44100.0) + " s");
         }
       }
     }
@@ -185,7 +189,8 @@ TEST_P(LevelMusicEvents, EveryEventReachesAnEffectThatVisiblyActs) {
     if (auto* logo = engine::FindObjectOfType<BeatLogo>())
       logoSwelled |= logo->transform()->localScale().x > logo->_startScale.x + 0.01f;
     if (auto* palette = engine::FindObjectOfType<ChangeColors>(); palette && palette->tileMapMaterial)
-      repainted = palette->tileMapMaterial->mainTexture && palette->tileMapMaterial->mainTexture != palette->tileMapTexture;
+      repainted = palette->tileMapMaterial->mainTexture &&
+                  palette->tileMapMaterial->mainTexture != palette->tileMapTexture;
     before = now;
   };
   RunOutcome out = LevelHarness::Play(options);
@@ -197,7 +202,8 @@ TEST_P(LevelMusicEvents, EveryEventReachesAnEffectThatVisiblyActs) {
   const size_t count = manager->musicEvents->eventsList.size();
   ASSERT_GT(count, 0u);
   for (size_t i = 0; i < count; ++i)
-    EXPECT_EQ(fired[i], 1) << "event " << i << " at " << manager->musicEvents->eventsList[i].position / 44100.0 << " s";
+    EXPECT_EQ(fired[i], 1) << "event " << i << " at "
+                           << manager->musicEvents->eventsList[i].position / 44100.0 << " s";
   EXPECT_TRUE(Live(BeatLinesAnimation::instance)) << "beat lines for the gravity turns";
   EXPECT_TRUE(bgInLevelColours) << "the background glow runs between the level's start and end colours";
   EXPECT_LT(lightMin, lightMax) << "the tile light follows the beat";

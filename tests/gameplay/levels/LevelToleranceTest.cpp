@@ -24,8 +24,8 @@ constexpr int kSeeds = 4;
 InputTrack StoredTrack(int level) {
   InputTrack track;
   std::string error;
-  EXPECT_TRUE(track.LoadFile(std::string(RR_ASSETS_DIR) + "/Levels/Hell/" + std::to_string(level) + ".input",
-                             error))
+  EXPECT_TRUE(
+      track.LoadFile(std::string(RR_ASSETS_DIR) + "/Levels/Hell/" + std::to_string(level) + ".input", error))
       << error;
   return track;
 }
@@ -86,7 +86,8 @@ TEST_P(LevelTolerance, FinishesWithEveryPressAndReleaseOffByUpTo60Ms) {
   ASSERT_FALSE(stored.events().empty());
   for (unsigned seed = 1; seed <= kSeeds; ++seed) {
     RunOutcome out = Play(level, Perturbed(stored, 0.060, seed * 7919u + static_cast<unsigned>(level)));
-    EXPECT_EQ(out.end, RunOutcome::End::Finished) << "level " << level << " seed " << seed << ": " << out.Summary();
+    EXPECT_EQ(out.end, RunOutcome::End::Finished)
+        << "level " << level << " seed " << seed << ": " << out.Summary();
   }
 }
 

@@ -54,7 +54,9 @@ class LevelMapTest : public ::testing::Test {
     LevelMapLinks::Hooks().PaintCharacter = [this](engine::GameObject*, bool available) {
       painted.push_back(available);
     };
-    LevelMapLinks::Hooks().VideoWatched = [this](const std::string& r) { analytics.push_back("video_watched:" + r); };
+    LevelMapLinks::Hooks().VideoWatched = [this](const std::string& r) {
+      analytics.push_back("video_watched:" + r);
+    };
     LevelMapLinks::Hooks().CharacterSelected = [this](const std::string& c) {
       analytics.push_back("character_selected:" + c);
     };

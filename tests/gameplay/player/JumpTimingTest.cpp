@@ -61,7 +61,9 @@ TEST_P(HeldRunTest, TakesOffEverySixtyFramesForTwentyJumps) {
 
 INSTANTIATE_TEST_SUITE_P(Gravity, HeldRunTest,
                          ::testing::Values(HoldCase{"upright", false}, HoldCase{"reversed", true}),
-                         [](const auto& info) { return std::string(info.param.reversed ? "Reversed" : "Upright"); });
+                         [](const auto& info) {
+                           return std::string(info.param.reversed ? "Reversed" : "Upright");
+                         });
 
 // How a tap reaches the runner: both edges before one step, or down for one step only.
 struct TapCase {
@@ -172,7 +174,9 @@ TEST_F(RunnerTest, TheTapThatStartsTheRunIsNotAJump) {
 INSTANTIATE_TEST_SUITE_P(Taps, TapTest,
                          ::testing::Values(TapCase{"released in the same frame", true},
                                            TapCase{"down for one step", false}),
-                         [](const auto& info) { return std::string(info.param.sameFrame ? "SameFrame" : "OneStep"); });
+                         [](const auto& info) {
+                           return std::string(info.param.sameFrame ? "SameFrame" : "OneStep");
+                         });
 
 }  // namespace
 }  // namespace runner_test

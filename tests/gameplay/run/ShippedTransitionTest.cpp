@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/OffscreenGL.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Modules.h"
 #include "engine/gfx/Texture.h"
 #include "engine/render/RenderSystem.h"
 #include "gameplay/run/Transition.h"
+#include "support/OffscreenGL.h"
 #include "support/TestSupport.h"
 #include "ui/core/Recycler.h"
 
@@ -24,7 +24,9 @@ struct Aspect {
   int width, height;
 };
 
-void PrintTo(const Aspect& a, std::ostream* os) { *os << a.name << " (" << a.width << "x" << a.height << ")"; }
+void PrintTo(const Aspect& a, std::ostream* os) {
+  *os << a.name << " (" << a.width << "x" << a.height << ")";
+}
 
 class ShippedTransition : public ::testing::TestWithParam<Aspect> {
  protected:

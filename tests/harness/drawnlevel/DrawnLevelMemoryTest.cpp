@@ -19,7 +19,9 @@ struct Live {
   int64_t meshes = 0;
 };
 
-Live LiveNow() { return {engine::gfx::Texture::LiveCount(), engine::gfx::Mesh::LiveCount()}; }
+Live LiveNow() {
+  return {engine::gfx::Texture::LiveCount(), engine::gfx::Mesh::LiveCount()};
+}
 
 class DrawnLevel : public ::testing::Test {
  protected:

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/OffscreenGL.h"
 #include "ScreensFixture.h"
 #include "engine/Camera.h"
 #include "engine/gfx/Texture.h"
+#include "support/OffscreenGL.h"
 #include "text/component/Text.h"
 
 namespace {
@@ -21,7 +21,8 @@ class LanguagePopupDrawTest : public screens_test::ScreensTest {
     popup = LoadLanguagePopup();
     ASSERT_NE(popup, nullptr);
     popup->gameObject()->SetActive(true);
-    for (auto* t : popup->gameObject()->GetComponentsInChildren<engine::Transform>(true)) t->gameObject()->SetActive(true);
+    for (auto* t : popup->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+      t->gameObject()->SetActive(true);
     auto* camObj = engine::GameObject::Create("PopupCamera");
     const engine::Vector3 at = popup->transform()->position();
     camObj->transform()->SetPosition({at.x, at.y, at.z - 10});

@@ -65,7 +65,8 @@ TEST(CjkFont, EveryLanguagePopupLabelDrawsEveryCharacter) {
   int labels = 0;
   std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
     for (const auto& c : node.value("components", nlohmann::json::array())) {
-      if (c.value("type", "") != "Text" || !c.contains("_text") || node.value("name", "") != "Label") continue;
+      if (c.value("type", "") != "Text" || !c.contains("_text") || node.value("name", "") != "Label")
+        continue;
       const std::string text = c["_text"].get<std::string>();
       ASSERT_TRUE(c.contains("_font")) << text;
       auto font = data.FindFont(c["_font"].get<std::string>());

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "TextTestFont.h"
+#include "engine/render/Sprite.h"
 #include "text/component/Quad.h"
 #include "text/component/RecordLinks.h"
-#include "engine/render/Sprite.h"
 #include "text/component/Text.h"
 
 using Tarnwick::UI::QuadData;

@@ -78,7 +78,8 @@ struct Violation {
   std::string include;
   std::string from, to;
   std::string Message() const {
-    return file + ":" + std::to_string(line) + ": " + from + " may not include \"" + include + "\" (" + to + ")";
+    return file + ":" + std::to_string(line) + ": " + from + " may not include \"" + include + "\" (" + to +
+           ")";
   }
 };
 
@@ -159,7 +160,9 @@ TEST(IncludeLayersTest, EveryIncludeOfTheTreeKeepsToTheLayerTable) {
 class IncludeCheckerTest : public ::testing::Test {
  protected:
   testing_support::TempDir dir;
-  LayerTable table = {{"engine", {}}, {"core", {"engine"}}, {"gameplay", {"engine", "core"}},
+  LayerTable table = {{"engine", {}},
+                      {"core", {"engine"}},
+                      {"gameplay", {"engine", "core"}},
                       {"tests", {"engine", "core", "gameplay"}}};
 
   void Write(const std::string& relative, const std::string& text) {
@@ -174,7 +177,7 @@ TEST_F(IncludeCheckerTest, ReportsEachUpwardIncludeWithFileAndLine) {
   Write("gameplay/run/Runner.h", "#pragma once\n");
   Write("gameplay/run/Runner.cpp",
         "#include \"gameplay/run/Runner.h\"\n"
-        "#include \"Runner.h\"\n"        // beside it
+        "#include \"Runner.h\"\n"         // beside it
         "#include \"core/Settings.h\"\n"  // down
         "#include <vector>\n");
   Write("core/Settings.h", "#pragma once\n#include \"engine/Object.h\"\n");
@@ -185,7 +188,8 @@ TEST_F(IncludeCheckerTest, ReportsEachUpwardIncludeWithFileAndLine) {
         "#include \"../gameplay/run/Runner.h\"\n");
   Write("engine/src/Generated.cpp", "#include \"Table.inc\"\n#include \"core/Settings.h\"\n");
   Write("tests/support/Fixture.h", "#pragma once\n");
-  Write("tests/core/SettingsTest.cpp", "#include \"support/Fixture.h\"\n#include \"gameplay/run/Runner.h\"\n");
+  Write("tests/core/SettingsTest.cpp",
+        "#include \"support/Fixture.h\"\n#include \"gameplay/run/Runner.h\"\n");
 
   std::vector<Violation> violations = CheckTree(dir.path(), table);
   EXPECT_EQ(Messages(violations),
@@ -197,9 +201,10 @@ TEST_F(IncludeCheckerTest, ReportsEachUpwardIncludeWithFileAndLine) {
 TEST(LayerTableTest, ReadsTheRowsOfTheLayersBlockOnly) {
   LayerTable table;
   std::string error;
-  ASSERT_TRUE(ParseLayerTable("# Layers\n```text\nui: gameplay\n```\n"
-                              "```layers\nengine:\n\ncore: engine\ngameplay:  engine core \n```\nafter: core\n",
-                              table, error))
+  ASSERT_TRUE(
+      ParseLayerTable("# Layers\n```text\nui: gameplay\n```\n"
+                      "```layers\nengine:\n\ncore: engine\ngameplay:  engine core \n```\nafter: core\n",
+                      table, error))
       << error;
   EXPECT_EQ(table, (LayerTable{{"engine", {}}, {"core", {"engine"}}, {"gameplay", {"engine", "core"}}}));
 }
@@ -212,7 +217,8 @@ TEST(LayerTableTest, RejectsATableThatCouldHideAnEdge) {
   for (const Case& c : {
            Case{"no table here\n", "no ```layers block"},
            Case{"```layers\nengine:\ncore engine\n```\n", "line 3: expected \"folder: folders...\""},
-           Case{"```layers\nengine:\ncore: engine\ncore: engine gameplay\n```\n", "line 4: \"core\" has two rows"},
+           Case{"```layers\nengine:\ncore: engine\ncore: engine gameplay\n```\n",
+                "line 4: \"core\" has two rows"},
            Case{"```layers\nengine:\ncore: engin\n```\n", "\"core\" allows \"engin\", which has no row"},
            Case{"```layers\nengine:\ncore: engine\n", "the ```layers block is not closed"},
        }) {

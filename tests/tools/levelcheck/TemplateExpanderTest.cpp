@@ -56,7 +56,7 @@ TEST_F(TemplateExpanderTest, AMissingNestedTemplateIsAnError) {
   Json expanded;
   std::string error;
   EXPECT_FALSE(expander_.ExpandNode(Json::parse(R"({"children": [{"template": "Prefabs/Nowhere"}]})"),
-                                     expanded, error));
+                                    expanded, error));
   EXPECT_EQ(error, "no template 'Prefabs/Nowhere'");
   EXPECT_EQ(expander_.Expanded("Prefabs/Nowhere", error), nullptr) << "a failure is remembered, not retried";
 }

@@ -27,7 +27,8 @@ nlohmann::json ReadBeats(int level) {
 TEST(LevelTracks, EachHasItsBarsAndTheCommittedBeatListAndClipMatchTheScore) {
   for (int level = 2; level <= 10; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    const Score score = ScoreParser::ParseFile(kAssets + "/Music/Scores/Hell_" + std::to_string(level) + ".json");
+    const Score score =
+        ScoreParser::ParseFile(kAssets + "/Music/Scores/Hell_" + std::to_string(level) + ".json");
     EXPECT_EQ(score.tempo, 120);
     EXPECT_EQ(score.beatsPerBar, 4);
     EXPECT_FALSE(score.loop);
@@ -52,7 +53,8 @@ TEST(LevelTracks, EachHasItsBarsAndTheCommittedBeatListAndClipMatchTheScore) {
 TEST(LevelTracks, EveryBeatHasAKickAndTheSectionsKeepTheLevelShape) {
   for (int level = 2; level <= 10; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    const Score score = ScoreParser::ParseFile(kAssets + "/Music/Scores/Hell_" + std::to_string(level) + ".json");
+    const Score score =
+        ScoreParser::ParseFile(kAssets + "/Music/Scores/Hell_" + std::to_string(level) + ".json");
     std::set<std::int64_t> kicks;
     for (const Renderer::Placed& p : Renderer(score).Schedule())
       if (score.instruments[static_cast<std::size_t>(p.instrument)].name == "kick") kicks.insert(p.start);
@@ -66,11 +68,13 @@ TEST(LevelTracks, EveryBeatHasAKickAndTheSectionsKeepTheLevelShape) {
 }
 
 TEST(LevelTracks, RenderWithoutClippingAtLevelOnesLoudness) {
-  const double reference = Renderer(ScoreParser::ParseFile(kAssets + "/Music/Scores/Hell_1.json")).Render().Rms();
+  const double reference =
+      Renderer(ScoreParser::ParseFile(kAssets + "/Music/Scores/Hell_1.json")).Render().Rms();
   for (int level = 2; level <= 10; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    const Pcm pcm = Renderer(ScoreParser::ParseFile(kAssets + "/Music/Scores/Hell_" + std::to_string(level) + ".json"))
-                        .Render();
+    const Pcm pcm =
+        Renderer(ScoreParser::ParseFile(kAssets + "/Music/Scores/Hell_" + std::to_string(level) + ".json"))
+            .Render();
     EXPECT_EQ(pcm.clipped, 0u);
     EXPECT_NEAR(pcm.Rms(), reference, 0.15 * reference);
     EXPECT_LT(pcm.Peak(), 0.98);

@@ -19,9 +19,9 @@ struct Calls {
 Calls calls;
 
 class PooledSample : public Element,
-                  public Tarnwick::UI::ICreatable,
-                  public Tarnwick::UI::IReceivable,
-                  public Tarnwick::UI::IReleasable {
+                     public Tarnwick::UI::ICreatable,
+                     public Tarnwick::UI::IReceivable,
+                     public Tarnwick::UI::IReleasable {
  public:
   void OnCreate() override { ++calls.created; }
   void OnReceived() override { ++calls.received; }

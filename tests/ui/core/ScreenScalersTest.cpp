@@ -6,8 +6,8 @@
 #include "engine/render/SimpleSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TestSupport.h"
-#include "ui/core/SpriteRendererResizer.h"
 #include "ui/core/ScreenWidthFit.h"
+#include "ui/core/SpriteRendererResizer.h"
 #include "ui/core/SpriteScaler.h"
 
 namespace {
@@ -153,11 +153,11 @@ TEST(ScreenWidthFit, ShrinksOnlyWhatTheScreenIsTooNarrowFor) {
     int w, h;
     float factor;
   } cases[] = {
-      {2000, 1000, 1},            // extents 20 wide: the template's scale stays
-      {700, 1000, 1},             // 7 wide: exactly the bar and its margins
-      {500, 1000, 4.0f / 6},      // 5 wide: 4 units of room
-      {300, 1000, 2.0f / 6},      // 3 wide
-      {80, 1000, 0.8f / 6},       // narrower than the margins: edge to edge
+      {2000, 1000, 1},        // extents 20 wide: the template's scale stays
+      {700, 1000, 1},         // 7 wide: exactly the bar and its margins
+      {500, 1000, 4.0f / 6},  // 5 wide: 4 units of room
+      {300, 1000, 2.0f / 6},  // 3 wide
+      {80, 1000, 0.8f / 6},   // narrower than the margins: edge to edge
   };
   for (const Case& c : cases) {
     testing_support::HeadlessApp app;

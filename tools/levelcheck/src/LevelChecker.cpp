@@ -51,7 +51,6 @@ std::string List(const std::vector<Placed>& items) {
   return s;
 }
 
-
 bool NamesGround(const engine::TiledProperties& properties) {
   const engine::TiledProperty* p = properties.Find("layer");
   if (!p) return false;
