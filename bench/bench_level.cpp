@@ -31,12 +31,14 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Modules.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "gameplay/run/LevelManager.h"
 #include "harness/LevelHarness.h"
+#include "screens/Registration.h"
 
 namespace {
 
@@ -221,6 +223,9 @@ void TakeArgs(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the engine starts: its load hooks are read when the first scene loads.
+  engine::InstallEngineModules();
+  Tarnwick::RegisterScreens();
   TakeArgs(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -9,9 +9,11 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Modules.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "harness/LevelHarness.h"
+#include "screens/Registration.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ void BM_Level1Headless(benchmark::State& state) {
     config.dataDir = (std::filesystem::temp_directory_path() / "rr-bench-level1").string();
     std::filesystem::remove_all(config.dataDir);
     engine::RenderSystem::SetDrawing(false);  // as rhythm-runner --headless --level does
+    // Before the engine starts: its load hooks are read when the first scene loads.
+    engine::InstallEngineModules();
+    Tarnwick::RegisterScreens();
     engine::Application::Init(config);
     engine::Physics2D::ResetStepStats();
     LevelHarness::Options options;

@@ -20,10 +20,12 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Modules.h"
 #include "engine/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/src/physics/PhysicsWorld.h"
 #include "harness/LevelHarness.h"
+#include "screens/Registration.h"
 
 namespace {
 
@@ -199,6 +201,9 @@ void TakeArgs(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the engine starts: its load hooks are read when the first scene loads.
+  engine::InstallEngineModules();
+  Tarnwick::RegisterScreens();
   TakeArgs(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
