@@ -1,6 +1,7 @@
 #pragma once
 // GL without a display, as every picture-taking test opens it: Mesa's software context,
-// with its driver kept mapped so LeakSanitizer's library suppressions can name its leaks.
+// whose driver the context keeps mapped, so LeakSanitizer's library suppressions can name
+// its leaks.
 #include <memory>
 
 #include "engine/gfx/GLRenderDevice.h"
@@ -16,16 +17,13 @@ inline bool OpenOffscreenGL(int width, int height, std::unique_ptr<engine::gfx::
                             std::unique_ptr<engine::gfx::GLRenderDevice>& device) {
   context = engine::gfx::OffscreenGLContext::Create(width, height);
   if (!context) return false;
-  KeepGLDriversLoaded();
   device = engine::gfx::GLRenderDevice::Create();
   return device != nullptr;
 }
 
 // The render system drawing real pixels into a width x height offscreen context.
 inline bool UseOffscreenGL(int width, int height) {
-  if (!engine::RenderSystem::UseOffscreenGL(width, height)) return false;
-  KeepGLDriversLoaded();
-  return true;
+  return engine::RenderSystem::UseOffscreenGL(width, height);
 }
 
 }  // namespace testing_support

@@ -1,7 +1,5 @@
 #include "support/TestSupport.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -81,18 +79,6 @@ bool HeadlessApp::Step(int frames) {
   for (int i = 0; i < frames; ++i)
     if (!engine::Application::Step()) return false;
   return true;
-}
-
-void KeepGLDriversLoaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        const char* name = info->dlpi_name;
-        if (name &&
-            (std::strstr(name, "_dri.so") || std::strstr(name, "gallium") || std::strstr(name, "EGL_mesa")))
-          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
 }
 
 }  // namespace testing_support

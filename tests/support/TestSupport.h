@@ -57,9 +57,4 @@ class HeadlessApp {
   TempDir dir_;
 };
 
-// Mesa unloads its driver when SDL shuts video down, before LeakSanitizer runs; its own
-// leaks then show as "<unknown module>" and the library suppressions cannot name them.
-// Call this once a GL context exists to keep the loaded GL libraries mapped.
-void KeepGLDriversLoaded();
-
 }  // namespace testing_support

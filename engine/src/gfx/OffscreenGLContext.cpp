@@ -9,11 +9,8 @@
 #include "engine/Log.h"
 
 namespace engine::gfx {
-namespace {
 
-// Mesa leaks a little at exit; once its driver is unloaded a leak checker cannot name the
-// library, so its suppression by name misses. Pinning the loaded driver keeps it named.
-void KeepMesaDriverMapped() {
+void KeepGLDriverMapped() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const char* name = info->dlpi_name;
@@ -24,8 +21,6 @@ void KeepMesaDriverMapped() {
       },
       nullptr);
 }
-
-}  // namespace
 
 std::unique_ptr<OffscreenGLContext> OffscreenGLContext::Create(int width, int height) {
   if (width < 1 || height < 1) {
@@ -60,7 +55,7 @@ std::unique_ptr<OffscreenGLContext> OffscreenGLContext::Create(int width, int he
     return nullptr;
   }
   SDL_GL_GetDrawableSize(self->window_, &self->width_, &self->height_);
-  KeepMesaDriverMapped();
+  KeepGLDriverMapped();
   return self;
 }
 

@@ -6,6 +6,7 @@
 
 #include "RenderFixtures.h"
 #include "engine/Application.h"
+#include "engine/gfx/OffscreenGLContext.h"
 
 using namespace engine;
 using namespace render_test;
@@ -22,7 +23,7 @@ TEST(Windowed, DrawsWithGLOnTheWindowShootsAfterTheFrameAndLetsGoWhenTheWindowCl
   // Asked for by name: a window that SDL puts on its offscreen driver unasked is refused.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ASSERT_TRUE(Application::Init(config));
-  testing_support::KeepGLDriversLoaded();
+  engine::gfx::KeepGLDriverMapped();
   RenderSystem::Install();
   GameObject* g = GameObject::Create("Camera");
   g->transform()->SetPosition({0, 0, -10});

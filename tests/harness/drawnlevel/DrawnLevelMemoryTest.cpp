@@ -28,7 +28,6 @@ class DrawnLevel : public ::testing::Test {
   void SetUp() override {
     if (!engine::RenderSystem::UseOffscreenGL(LevelHarness::kShotWidth, LevelHarness::kShotHeight))
       GTEST_SKIP() << "no OpenGL here (SDL_VIDEODRIVER=offscreen and Mesa are needed)";
-    testing_support::KeepGLDriversLoaded();
     engine::RenderSystem::SetDrawing(true);
   }
   void TearDown() override { engine::RenderSystem::Shutdown(); }

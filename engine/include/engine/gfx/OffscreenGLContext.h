@@ -29,4 +29,9 @@ class OffscreenGLContext {
   int height_ = 0;
 };
 
+// Mesa leaks a little at exit, after its driver is unloaded, where a leak checker cannot
+// name the library; this keeps the loaded GL driver mapped until exit. A context made here
+// does it itself; a window's context (SDL's own) may call it once it exists.
+void KeepGLDriverMapped();
+
 }  // namespace engine::gfx
