@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnLevelFixture.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
@@ -30,16 +31,9 @@ void PrintTo(const Shape& s, std::ostream* os) {
   *os << s.width << "x" << s.height;
 }
 
-class ArtAtEveryShape : public ::testing::TestWithParam<Shape> {
+class ArtAtEveryShape : public ::testing::TestWithParam<Shape>, protected testing_support::DrawnLevelFixture {
  protected:
-  testing_support::HeadlessApp app{""};
-  testing_support::TempDir dir;
-  void SetUp() override {
-    engine::Tweens::Install();
-    Tutorial::SetIsOver(true);
-    ASSERT_TRUE(testing_support::UseOffscreenGL(GetParam().width, GetParam().height));
-  }
-  void TearDown() override { engine::RenderSystem::Shutdown(); }
+  void SetUp() override { OpenScreen(GetParam().width, GetParam().height); }
 
   // Plays level 1 from its stored track up to `seconds`, with the HUD, and leaves that
   // frame on the screen.

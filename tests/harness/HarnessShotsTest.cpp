@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnLevelFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/run/Tutorial.h"
@@ -59,16 +60,9 @@ std::pair<int, int> PngSize(const std::string& path) {
   return {be(16), be(20)};
 }
 
-class HarnessShots : public ::testing::Test {
+class HarnessShots : public ::testing::Test, protected testing_support::DrawnLevelFixture {
  protected:
-  testing_support::HeadlessApp app{""};
-  testing_support::TempDir dir;
-  void SetUp() override {
-    engine::Tweens::Install();
-    Tutorial::SetIsOver(true);
-    ASSERT_TRUE(testing_support::UseOffscreenGL(LevelHarness::kShotWidth, LevelHarness::kShotHeight));
-  }
-  void TearDown() override { engine::RenderSystem::Shutdown(); }
+  void SetUp() override { OpenScreen(LevelHarness::kShotWidth, LevelHarness::kShotHeight); }
 };
 
 TEST_F(HarnessShots, APlayedLevelIsPhotographedAtTheGivenRunTimes) {
