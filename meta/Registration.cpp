@@ -1,6 +1,6 @@
 #include "meta/Registration.h"
 
-#include "ui/Registration.h"
+#include "platform/Registration.h"
 
 // One per source file, beside the component it registers.
 void RegisterCharacterView();
@@ -11,7 +11,7 @@ void RegisterMeta() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterUi();
+  RegisterPlatform();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterCharacterView();
 }

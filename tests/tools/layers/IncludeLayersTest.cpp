@@ -147,8 +147,8 @@ TEST(IncludeLayersTest, EveryIncludeOfTheTreeKeepsToTheLayerTable) {
   LayerTable table;
   std::string error;
   ASSERT_TRUE(ParseLayerTable(ReadFile(root / "docs/ARCHITECTURE.md"), table, error)) << error;
-  for (const char* folder : {"engine", "services", "core", "text", "ui", "meta", "gameplay", "screens",
-                             "harness", "app", "tools", "bench", "tests"})
+  for (const char* folder : {"engine", "services", "core", "text", "ui", "platform", "meta", "gameplay",
+                             "screens", "harness", "app", "tools", "bench", "tests"})
     EXPECT_TRUE(table.count(folder)) << folder << " has no row";
   EXPECT_TRUE(table["engine"].empty()) << "the engine knows nothing of the game";
   std::vector<Violation> violations = CheckTree(root, table);

@@ -1,0 +1,3 @@
+#include "platform/GameManager.h"
+
+void GameManager::Initialization() {}

@@ -1,0 +1,15 @@
+#include "platform/Registration.h"
+
+#include "ui/Registration.h"
+
+namespace Tarnwick {
+
+void RegisterPlatform() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterUi();
+  // In source order: a later registration of a name replaces an earlier one.
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,3 @@
+#include "platform/analytics/MilestoneTracker.h"
+
+void MilestoneTracker::Init() {}

@@ -1,0 +1,9 @@
+#include "platform/notifications/Notifications.h"
+
+namespace Tarnwick {
+
+void Notifications::CancelAll() {}
+void Notifications::ClearShowingNotifications() {}
+void Notifications::RequestNotificationPermissions() {}
+
+}  // namespace Tarnwick

@@ -1,0 +1,3 @@
+#include "platform/remotelog/LokiLogger.h"
+
+void LokiLogger::Init() {}
