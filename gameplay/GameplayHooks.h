@@ -2,9 +2,8 @@
 // Gameplay's hook table: everything the run and the level map ask of the screens above.
 // The start-up wiring fills it; an empty hook does what its comment says, so gameplay
 // also runs on its own (tests, tools). Some entries stand for parts not built yet that
-// will sit below gameplay (boosters, quests and the character catalogue in meta, the
-// analytics of the map, the tutorial flag as the map reads it): once those exist the
-// callers call them directly and the entries go.
+// will sit below gameplay (boosters, quests and the character catalogue in meta): once
+// those exist the callers call them directly and the entries go.
 #include <functional>
 #include <string>
 
@@ -29,8 +28,7 @@ struct GameplayHooks {
   // StarsViewController::ShowStars(count) / HideStars() on a node's star display.
   std::function<void(engine::GameObject* display, int count)> ShowStars;
   std::function<void(engine::GameObject* display)> HideStars;
-  // The chosen character (empty: MusicBoy) and whether one is available (empty: yes).
-  std::function<CharacterType()> CurrentCharacter;
+  // Whether a character is available (empty: yes).
   std::function<bool(CharacterType)> IsCharacterAvailable;
   // A pooled character figure (empty: none) and its return to the pool.
   std::function<engine::GameObject*(CharacterType)> GetCharacter;
@@ -38,13 +36,8 @@ struct GameplayHooks {
   // Readies a figure to stand on the map: shadow hidden, drawn in its own colours
   // (available) or as a silhouette, animator still.
   std::function<void(engine::GameObject* view, bool available)> PaintCharacter;
-  // AnalyticsEvents::VideoWatched(reason) and CharacterSelected(charactertype).
-  std::function<void(const std::string&)> VideoWatched;
-  std::function<void(const std::string&)> CharacterSelected;
   // PageManager::Open<GamePage> with "LevelIndex" = levelIndex.
   std::function<void(int levelIndex)> OpenGamePage;
-  // Tutorial::IsOver as the map sees it. Empty: over.
-  std::function<bool()> TutorialIsOver;
 
   // The process's one table.
   static GameplayHooks& Get();

@@ -7,6 +7,7 @@
 #include "gameplay/map/LevelMapLinks.h"
 #include "gameplay/map/Levels.h"
 #include "gameplay/progress/LevelsController.h"
+#include "services/analytics/AnalyticsEvents.h"
 
 engine::Event<int> Level::Selected("Level.Selected");
 engine::Handle<engine::GameObject> Level::_selectCharacter;
@@ -42,7 +43,7 @@ void Level::Awake() {
     if (engine::GameObject* shine = l->_shine.Get()) shine->SetActive(n == l->_levelIndex);
     l->ChangeSelectCharacter(LevelMapLinks::Current());
   });
-  _currentSubscription = LevelMapLinks::CurrentChanged.Add([self](CharacterType type) {
+  _currentSubscription = CharactersManager::CurrentChanged.Add([self](CharacterType type) {
     if (Level* l = self.Get()) l->ChangeSelectCharacter(type);
   });
   LevelMapLinks::AvailabilityChanged.Remove(&Level::OnCharacterAvailabilityChanged);
@@ -51,7 +52,7 @@ void Level::Awake() {
 
 void Level::OnDestroy() {
   Selected.Remove(_selectedSubscription);
-  LevelMapLinks::CurrentChanged.Remove(_currentSubscription);
+  CharactersManager::CurrentChanged.Remove(_currentSubscription);
   if (auto* button = _button.Get()) button->Click.Remove(_clickSubscription);
 }
 
@@ -161,13 +162,12 @@ void Level::OnCharacterAvailabilityChanged(CharacterType characterType, bool isA
 }
 
 void Level::AdUnlock() {
-  if (auto& watched = LevelMapLinks::Hooks().VideoWatched) watched("LevelUnlock");
+  AnalyticsEvents::VideoWatched("LevelUnlock");
   SetAvailableLevel();
   LevelsController::SetVideoUnlock(_levelIndex, true);
 }
 
 void Level::StartLevel() {
-  if (auto& selected = LevelMapLinks::Hooks().CharacterSelected)
-    selected(CharacterTypeName(LevelMapLinks::Current()));
+  AnalyticsEvents::CharacterSelected(CharacterTypeName(LevelMapLinks::Current()));
   if (auto& open = LevelMapLinks::Hooks().OpenGamePage) open(_levelIndex);
 }

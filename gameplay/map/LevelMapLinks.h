@@ -1,21 +1,18 @@
 #pragma once
-// The level map's view of gameplay's hook table (the screens and the meta-game fill it),
-// and the two character events the map follows. The meta-game relays its character
-// events into these.
+// The level map's view of what lies outside it: the chosen character and its event come
+// from the meta-game directly; the figures, the star displays, the play label and the
+// game page come through gameplay's hook table (the screens and the meta-game fill it).
 #include "core/CharacterType.h"
 #include "engine/Event.h"
 #include "gameplay/GameplayHooks.h"
+#include "meta/CharactersManager.h"
 
 struct LevelMapLinks {
-  // CharactersManager::CurrentChanged and AvailabilityChanged, relayed.
-  static engine::Event<CharacterType> CurrentChanged;
+  // CharactersManager::AvailabilityChanged, relayed (the meta-game has no such event yet).
   static engine::Event<CharacterType, bool> AvailabilityChanged;
 
   static GameplayHooks& Hooks() { return GameplayHooks::Get(); }
-  static CharacterType Current() {
-    auto& current = Hooks().CurrentCharacter;
-    return current ? current() : CharacterType::MusicBoy;
-  }
+  static CharacterType Current() { return CharactersManager::Current(); }
   static bool Available(CharacterType type) {
     auto& available = Hooks().IsCharacterAvailable;
     return available ? available(type) : true;

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/map/LevelMapLinks.h"
 #include "gameplay/progress/LevelsController.h"
+#include "gameplay/run/Tutorial.h"
 
 engine::Handle<Levels> Levels::_instance;
 engine::Handle<Level> Levels::_currentSelectLevel;
@@ -30,9 +31,7 @@ Level* Levels::Node(int position) {
 
 void Levels::Init() {
   _instance = this;
-  auto& isOver = LevelMapLinks::Hooks().TutorialIsOver;
-  bool tutorialOver = isOver ? isOver() : true;
-  int start = tutorialOver ? LevelsController::GetLastUnlockLevel() - 1 : 0;
+  int start = Tutorial::IsOver() ? LevelsController::GetLastUnlockLevel() - 1 : 0;
   SetSelectLevel(Node(start));
   LevelMapLinks::PlayButtonText(false);
 }

@@ -10,6 +10,10 @@
 #include "gameplay/map/LevelMapLinks.h"
 #include "gameplay/map/Levels.h"
 #include "gameplay/progress/LevelsController.h"
+#include "gameplay/run/Tutorial.h"
+#include "meta/CharactersManager.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/IAnalytics.h"
 #include "support/TestSupport.h"
 #include "ui/core/Button.h"
 
@@ -17,6 +21,18 @@ using testing_support::HeadlessApp;
 using testing_support::LogCapture;
 
 namespace {
+
+// What the map sends, as "event:value of its one parameter".
+class EventLog : public IAnalytics {
+ public:
+  void SendCustomEvent(const std::string& eventName, const AnalyticsParams* param) override {
+    std::string value;
+    if (param && !param->Items().empty())
+      if (const auto* text = std::get_if<std::string>(&param->Items().front().second)) value = *text;
+    events.push_back(eventName + ":" + value);
+  }
+  std::vector<std::string> events;
+};
 
 struct Node {
   Level* level;
@@ -34,6 +50,9 @@ class LevelMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LevelsController::Initialize();
+    Analytics::RegisterProvider(analytics);
+    Tutorial::SetIsOver(true);
+    CharactersManager::SetCurrent(CharacterType::Ninja);
     std::string error;
     icons = engine::SpriteCollection::FromJson(
         {{"sprites",
@@ -42,7 +61,6 @@ class LevelMapTest : public ::testing::Test {
     LevelMapLinks::Hooks().SetPlayButtonText = [this](bool animated) { playButton.push_back(animated); };
     LevelMapLinks::Hooks().ShowStars = [this](engine::GameObject* d, int count) { stars[d] = count; };
     LevelMapLinks::Hooks().HideStars = [this](engine::GameObject* d) { stars[d] = -1; };
-    LevelMapLinks::Hooks().CurrentCharacter = [this] { return current; };
     LevelMapLinks::Hooks().IsCharacterAvailable = [](CharacterType t) { return t != CharacterType::Vampire; };
     LevelMapLinks::Hooks().GetCharacter = [](CharacterType t) {
       return engine::GameObject::Create(CharacterTypeName(t));
@@ -54,14 +72,7 @@ class LevelMapTest : public ::testing::Test {
     LevelMapLinks::Hooks().PaintCharacter = [this](engine::GameObject*, bool available) {
       painted.push_back(available);
     };
-    LevelMapLinks::Hooks().VideoWatched = [this](const std::string& r) {
-      analytics.push_back("video_watched:" + r);
-    };
-    LevelMapLinks::Hooks().CharacterSelected = [this](const std::string& c) {
-      analytics.push_back("character_selected:" + c);
-    };
     LevelMapLinks::Hooks().OpenGamePage = [this](int n) { openedLevel = n; };
-    LevelMapLinks::Hooks().TutorialIsOver = [this] { return tutorialOver; };
 
     auto* map = engine::GameObject::Create("Map");
     levels = map->AddComponent<Levels>();
@@ -90,7 +101,7 @@ class LevelMapTest : public ::testing::Test {
     }
     app.Step();
   }
-  void TearDown() override { LevelMapLinks::CurrentChanged.Clear(); }
+  void TearDown() override { CharactersManager::SetCurrent(CharacterType::MusicBoy); }
   engine::GameObject* Figure() { return Level::SelectCharacter(); }
 
   HeadlessApp app{"Test"};
@@ -102,10 +113,8 @@ class LevelMapTest : public ::testing::Test {
   std::map<engine::GameObject*, int> stars;
   std::vector<CharacterType> released;
   std::vector<bool> painted;
-  std::vector<std::string> analytics;
-  CharacterType current = CharacterType::Ninja;
+  std::shared_ptr<EventLog> analytics = std::make_shared<EventLog>();
   int openedLevel = 0;
-  bool tutorialOver = true;
 };
 
 TEST_F(LevelMapTest, EachNodeShowsItsLockStateAndStars) {
@@ -156,7 +165,7 @@ TEST_F(LevelMapTest, TheMapStartsOnTheHighestUnlockedLevelOrOnLevelOneInTheTutor
 }
 
 TEST_F(LevelMapTest, DuringTheTutorialTheMapStartsOnLevelOne) {
-  tutorialOver = false;
+  Tutorial::SetIsOver(false);
   LevelsController::UnlockLevel(3);
   levels->Init();
   EXPECT_EQ(Levels::CurrentSelectLevel(), nodes[0].level);
@@ -179,8 +188,7 @@ TEST_F(LevelMapTest, TappingANodeMovesTheHighlightAndTheFigureOnce) {
 TEST_F(LevelMapTest, TheFigureFollowsTheChosenCharacterAndItsAvailability) {
   levels->Init();
   painted.clear();
-  current = CharacterType::Vampire;  // locked: drawn as a silhouette
-  LevelMapLinks::CurrentChanged.Raise(current);
+  CharactersManager::SetCurrent(CharacterType::Vampire);  // locked: drawn as a silhouette
   EXPECT_EQ(Figure()->name(), "Vampire");
   EXPECT_EQ(painted, std::vector<bool>{false});
   EXPECT_EQ(released, std::vector<CharacterType>{CharacterType::Ninja});
@@ -196,7 +204,8 @@ TEST_F(LevelMapTest, VideoUnlockAndStartReachTheStoreTheAnalyticsAndTheGamePage)
   EXPECT_TRUE(LevelsController::GetCanPlay(6));
   EXPECT_TRUE(nodes[5].label->activeSelf());
   nodes[5].level->StartLevel();
-  EXPECT_EQ(analytics, (std::vector<std::string>{"video_watched:LevelUnlock", "character_selected:Ninja"}));
+  EXPECT_EQ(analytics->events,
+            (std::vector<std::string>{"video_watched:LevelUnlock", "character_selected:Ninja"}));
   EXPECT_EQ(openedLevel, 6);
 }
 
