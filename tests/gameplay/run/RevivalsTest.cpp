@@ -125,6 +125,18 @@ TEST_F(RevivalsTest, AFullRestartWithASubscriptionResetsLivesTwice) {
   EXPECT_EQ(resets, 0);
 }
 
+TEST_F(RevivalsTest, LeavingTheLevelRefillsTheStockOnlyWithASubscription) {
+  for (bool subscribed : {false, true}) {
+    CharacterLives& lives = Lives(CharactersManager::Current(), 1, 3);
+    Load();
+    RevivalsController::RemoveLive();
+    Subscription::Enabled = subscribed;
+    LevelManager::CloseGame();
+    EXPECT_EQ(lives.CurrentConsumableLives(), subscribed ? 3 : 2) << "subscribed " << subscribed;
+  }
+  Subscription::Enabled = false;
+}
+
 TEST_F(RevivalsTest, ChangingTheCharacterMovesTheSubscriptions) {
   CharacterLives& first = Lives(CharacterType::MusicBoy, 1, 0);
   CharacterLives& second = Lives(CharacterType::RedCap, 1, 0);
