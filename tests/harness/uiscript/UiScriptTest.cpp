@@ -190,6 +190,8 @@ TEST_F(UiScriptTest, AFailedCommandExitsOneNamingItsLineWithTheViewStacks) {
   const Case cases[] = {
       {"await ScriptTestPage\nexpect LanguagePopup 0.5\n",
        "FAILED line 2 (expect LanguagePopup 0.5): LanguagePopup is not open after 0.5"},
+      // An await gives up after its limit rather than hang a test run.
+      {"await NoSuchView\n", "FAILED line 1 (await NoSuchView): NoSuchView is not open after 60.0"},
       {"tap ScriptTestPage/Content/Missing\n",
        "FAILED line 1 (tap ScriptTestPage/Content/Missing): can't tap: no "
        "active object at ScriptTestPage/Content/Missing"},
