@@ -19,9 +19,23 @@ const char* const kUsage =
     "times T)\n"
     "       rhythm-runner --headless --shots T1,T2,... [--shots-dir DIR] [--size WxH]   (PNGs "
     "splash-<T>.png)\n"
+    "       rhythm-runner --headless --ui-script FILE [--data-dir DIR] [--size WxH]   (drives the UI, see "
+    "below)\n"
     "       rhythm-runner --level N   (plays the level in a window)\n"
     "       rhythm-runner --help | -h\n"
-    "  --size WxH: the headless screen in pixels, 16 to 8192 each way (540x960; 960x540 with --shots)\n";
+    "  --size WxH: the headless screen in pixels, 16 to 8192 each way (540x960; 960x540 with --shots or "
+    "--ui-script)\n"
+    "  --ui-script FILE: one command a line, '#' comments; VIEW is a page, popup or message box type name:\n"
+    "      await VIEW        wait until VIEW is open (fails after 60 game seconds)\n"
+    "      expect VIEW SECS  fail unless VIEW is open within SECS game seconds\n"
+    "      tap PATH          touch the control at object path PATH (e.g. MainPage/Content/PlayButton)\n"
+    "      back              press and release the back key\n"
+    "      press | release   the runner's input down | up\n"
+    "      wait SECS         let SECS game seconds pass\n"
+    "      shot FILE.png     save a screenshot (drawn offscreen)\n"
+    "      quit              end here\n"
+    "    Prints each view opened and closed with the game time; exits 0 when the script ends, 1 when a\n"
+    "    command fails (with the view stacks), 2 when a line does not parse (before the game starts).\n";
 
 namespace {
 
@@ -50,7 +64,8 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
   bool haveShots = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string a = args[i];
-    if (a != "--level" && a != "--input" && a != "--shots" && a != "--shots-dir" && a != "--size") {
+    if (a != "--level" && a != "--input" && a != "--shots" && a != "--shots-dir" && a != "--size" &&
+        a != "--ui-script") {
       rest.push_back(args[i]);
       continue;
     }
@@ -61,6 +76,8 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
     const std::string v = args[++i];
     if (a == "--input") {
       inputArg = v;
+    } else if (a == "--ui-script") {
+      out.uiScript = v;
     } else if (a == "--size") {
       if (!ParseSize(v, out.config.width, out.config.height)) {
         error = "--size needs WIDTHxHEIGHT in pixels, 16 to 8192 each, not '" + v + "'";
@@ -119,20 +136,31 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
                 : "--shots and --shots-dir need --headless --level N, or --headless for the splash";
     return false;
   }
+  if (!options.uiScript.empty()) {
+    if (!options.config.headless) {
+      error = "--ui-script needs --headless";
+      return false;
+    }
+    if (options.level > 0 || !options.shots.empty()) {
+      error = "--ui-script drives the game from its first scene: not with --level or --shots";
+      return false;
+    }
+  }
   if (!options.config.headless && options.sizeGiven) {
     // A window takes its size from the display; --size is the headless screen.
     error = "--size needs --headless";
     return false;
   }
-  // Shots are landscape like the game unless asked otherwise; they stay small enough for docs.
-  if (!options.shots.empty() && !options.sizeGiven) {
+  // Shots and scripts see the screen landscape like the game unless asked otherwise; the
+  // pictures stay small enough for docs.
+  if ((!options.shots.empty() || !options.uiScript.empty()) && !options.sizeGiven) {
     options.config.width = LevelHarness::kShotWidth;
     options.config.height = LevelHarness::kShotHeight;
   }
   return true;
 }
 
-bool CheckInputFile(const std::string& path, std::string& error) {
+bool CheckInputFile(const std::string& path, std::string& error, const char* flag) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     error = "can't read the input file " + path + ": " + std::strerror(errno);
@@ -144,7 +172,7 @@ bool CheckInputFile(const std::string& path, std::string& error) {
                        : S_ISSOCK(st.st_mode)                       ? "a socket"
                        : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
                                                                     : "not a regular file";
-    error = "the input file " + path + " is " + what + "; --input needs a regular file";
+    error = "the input file " + path + " is " + what + "; " + flag + " needs a regular file";
     return false;
   }
   return true;
@@ -165,6 +193,7 @@ bool LevelExists(const std::string& assetsDir, int level) {
 bool Validate(const Options& options, std::string& error) {
   const std::string& input = options.level > 0 ? options.input : options.config.inputScript;
   if (!input.empty() && !CheckInputFile(input, error)) return false;
+  if (!options.uiScript.empty() && !CheckInputFile(options.uiScript, error, "--ui-script")) return false;
   if (options.level > 0 && !LevelExists(AssetsDir(options.config), options.level)) {
     error = "there is no level " + std::to_string(options.level) + " (no map " +
             LevelLoader::LevelPath(Zones::Hell, options.level) + ".tmj in " + AssetsDir(options.config) + ")";

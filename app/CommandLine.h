@@ -14,6 +14,7 @@ struct Options {
   std::string input;          // --input with --level: the level's input track
   std::vector<double> shots;  // with --level, run times; without, seconds of the splash
   std::string shotsDir = ".";
+  std::string uiScript;    // --ui-script: a headless UI driver's script
   bool sizeGiven = false;  // --size set config.width x config.height
 };
 
@@ -26,7 +27,8 @@ bool Parse(int argc, char** argv, Options& options, std::string& error);
 // An input file must be a regular file (a link to one is fine): a folder reads as an
 // empty script, and opening a FIFO with no writer blocks the start for ever, so both are
 // refused by type before anything opens them.
-bool CheckInputFile(const std::string& path, std::string& error);
+// flag names the option in the message.
+bool CheckInputFile(const std::string& path, std::string& error, const char* flag = "--input");
 
 // The resource folder the game will read: --assets, else $RR_ASSETS_DIR, else ./assets.
 std::string AssetsDir(const engine::AppConfig& config);

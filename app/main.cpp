@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "harness/LayerWiring.h"
 #include "harness/LevelHarness.h"
+#include "harness/UiScript.h"
 #include "screens/Registration.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
       code = LevelHarness::RunFromCommandLine(options.config, options.level, options.input, options.shots,
                                               options.shotsDir);
     }
+  } else if (!options.uiScript.empty()) {
+    // The game as it starts, driven by the script.
+    RegisterSplashScene();
+    code = UiScript::RunFromCommandLine(options.config, options.uiScript);
   } else if (!options.shots.empty()) {
     RegisterSplashScene();
     code = RunSplashShots(options.config, options.shots, options.shotsDir);

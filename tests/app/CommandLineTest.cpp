@@ -79,6 +79,10 @@ TEST(CommandLineParse, RefusesBadLines) {
       {{"--size", "1280x720"}, "--size needs --headless"},
       {{"--level", "1", "--size", "1280x720"}, "--size needs --headless"},
       {{"--headless", "--shots-dir", "d"}, "--shots-dir needs --shots"},
+      {{"--ui-script", "s.txt"}, "--ui-script needs --headless"},
+      {{"--headless", "--ui-script"}, "--ui-script needs a value"},
+      {{"--headless", "--ui-script", "s.txt", "--level", "1"}, "not with --level or --shots"},
+      {{"--headless", "--ui-script", "s.txt", "--shots", "1"}, "not with --level or --shots"},
   };
   for (const auto& c : cases) {
     cli::Options o;
@@ -100,6 +104,8 @@ TEST(CommandLineParse, SizeSetsTheHeadlessScreenAndShotsDefaultToLandscape) {
       {{"--headless", "--shots", "1", "--size", "16x8192"}, 16, 8192},
       {{"--headless", "--level", "1", "--shots", "5"}, 960, 540},
       {{"--headless", "--shots", "1"}, 960, 540},
+      {{"--headless", "--ui-script", "s.txt"}, 960, 540},
+      {{"--headless", "--ui-script", "s.txt", "--size", "540x960"}, 540, 960},
       {{"--headless", "--frames", "3"}, defaults.width, defaults.height},
   };
   for (const auto& c : cases) {
@@ -235,6 +241,9 @@ TEST(GameProgram, RefusesWhatItCannotPlayBeforeStarting) {
       {{"--headless", "--level", "1", "--input", fifo}, "is a pipe"},
       {{"--headless", "--level", "1", "--input", dir.path()}, "is a folder"},
       {{"--headless", "--frames", "1", "--input", fifo}, "is a pipe"},
+      {{"--headless", "--ui-script", fifo}, "is a pipe; --ui-script needs a regular file"},
+      {{"--headless", "--ui-script", dir.path()}, "is a folder"},
+      {{"--headless", "--ui-script", dir / "none.txt"}, "can't read"},
       {{"--headless", "--level", "11"}, "there is no level 11"},
       {{"--level", "11"}, "there is no level 11"},
   };
@@ -275,6 +284,45 @@ TEST(GameProgram, PhotographsTheSplashAtTheAskedSizeWithItsArtInside) {
       for (int x : {0, s.width - 1}) off += !(px[y * s.width + x] == back);
     EXPECT_EQ(off, 0) << s.size << ": art reaches the edge of " << path;
   }
+}
+
+// The UI driver from the command line: a passing script with a shot, a failed expectation
+// with the view stacks, and a bad line refused before the game starts.
+TEST(GameProgram, RunsAUiScriptAndExitsByHowItEnded) {
+  TempDir dir;
+  auto script = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  };
+  const std::string shot = dir / "shots/splash.png";
+  const GameRun passed = RunGame({"--headless", "--data-dir", dir / "data", "--ui-script",
+                                  script("ok.txt", "wait 0.5\nshot " + shot + "\n")},
+                                 dir, 60);
+  ASSERT_EQ(passed.exitCode, 0) << passed.out << passed.err;
+  EXPECT_NE(passed.out.find("0.500 shot " + shot + "\n"), std::string::npos) << passed.out;
+  auto picture = engine::gfx::Texture::LoadPNG(shot);
+  ASSERT_TRUE(picture) << shot;
+  EXPECT_EQ(picture->width(), 960);
+  EXPECT_EQ(picture->height(), 540);
+
+  const GameRun failed =
+      RunGame({"--headless", "--data-dir", dir / "data", "--ui-script",
+               script("fail.txt", "# the splash opens no popup\nexpect LanguagePopup 0.25\n")},
+              dir, 60);
+  EXPECT_EQ(failed.exitCode, 1) << failed.out << failed.err;
+  EXPECT_NE(failed.out.find("FAILED line 2 (expect LanguagePopup 0.25): LanguagePopup is not open"),
+            std::string::npos)
+      << failed.out;
+  EXPECT_NE(failed.out.find("  pages: (none)\n  popups: (none)\n  message boxes: (none)\n"),
+            std::string::npos)
+      << failed.out;
+
+  const GameRun bad = RunGame(
+      {"--headless", "--data-dir", dir / "data", "--ui-script", script("bad.txt", "wait 1\n\nwait for it\n")},
+      dir, 60);
+  EXPECT_EQ(bad.exitCode, 2) << bad.err;
+  EXPECT_NE(bad.err.find("line 3: wait needs seconds: wait for it"), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.out, "");
 }
 
 }  // namespace
