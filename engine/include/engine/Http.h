@@ -39,6 +39,10 @@ Response Get(const std::string& url, long timeoutMs, Cancellation* cancel = null
 Response PostJson(const std::string& url, const std::string& json, long timeoutMs,
                   const std::map<std::string, std::string>& headers = {}, Cancellation* cancel = nullptr);
 
+// Trusts only the certificates of this PEM file for HTTPS from now on, in place of the
+// system's (a server with its own authority); empty goes back to the system's.
+void SetCaFile(const std::string& path);
+
 // Initialises libcurl and registers the exit clean-up below (the first request does it
 // too). An exit handler registered after this call runs before that clean-up.
 void Init();

@@ -35,6 +35,7 @@ std::condition_variable gActiveDone;
 std::vector<Cancellation*> gActive;
 bool gClosed = false;  // Shutdown has begun: no new request starts
 bool gInitialised = false;
+std::string gCaFile;  // under gActiveMutex
 
 void ExitHandler() {
   Shutdown();
@@ -128,8 +129,10 @@ Response Perform(const std::string& url, long timeoutMs, const std::string* post
   Response r;
   Cancellation own;
   Cancellation& cancel = cancelArg ? *cancelArg : own;
+  std::string caFile;
   {
     std::lock_guard lock(gActiveMutex);
+    caFile = gCaFile;
     if (!GlobalInitLocked()) {
       r.error = "cancelled: the network is shut down";
       r.cancelled = true;
@@ -158,6 +161,10 @@ Response Perform(const std::string& url, long timeoutMs, const std::string* post
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!caFile.empty()) {
+    curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+  }
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -193,6 +200,11 @@ Response Get(const std::string& url, long timeoutMs, Cancellation* cancel) {
 Response PostJson(const std::string& url, const std::string& json, long timeoutMs,
                   const std::map<std::string, std::string>& headers, Cancellation* cancel) {
   return Perform(url, timeoutMs, &json, headers, cancel);
+}
+
+void SetCaFile(const std::string& path) {
+  std::lock_guard lock(gActiveMutex);
+  gCaFile = path;
 }
 
 void Init() {
