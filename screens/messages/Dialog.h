@@ -13,6 +13,8 @@
 
 class Dialog final : public Tarnwick::UI::MessageBox {
  public:
+  // The keys and what their values hold: the message a std::string, the two actions a
+  // Dialog::Action, the two colours a ButtonsColors.
   static constexpr const char* MessageKey = "Message";
   static constexpr const char* PositiveKey = "Positive";
   static constexpr const char* NegativeKey = "Negative";

@@ -9,6 +9,7 @@
 
 class Monolog final : public Tarnwick::UI::MessageBox {
  public:
+  // Both optional, both a std::string.
   static constexpr const char* HeaderKey = "Header";
   static constexpr const char* MessageKey = "Message";
   // The message text's local y with and without a header.

@@ -10,6 +10,7 @@
 
 class SimpleMonolog final : public Tarnwick::UI::MessageBox {
  public:
+  // The message a std::string, the close action a SimpleMonolog::Action.
   static constexpr const char* MessageKey = "Message";
   static constexpr const char* ActionKey = "CloseAction";
   // Where the hand sits on the box, in front of it.

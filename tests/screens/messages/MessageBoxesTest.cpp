@@ -113,6 +113,25 @@ TEST_F(MessageBoxesTest, TwoQueuedDialogsEachGetTheirOwnCallbacksOnce) {
   EXPECT_TRUE(BaseMessageBox::IsQueueEmpty());
 }
 
+// An answer that asks the next question: the follow-up is the same box, shown once the
+// first has closed, with its own actions intact.
+TEST_F(MessageBoxesTest, AnAnswerCanAskAFollowUpQuestionInTheSameBox) {
+  std::vector<std::string> calls;
+  auto followUp = MakeViewParam(Dialog::MessageKey, std::string("Really?"));
+  followUp->Add(Dialog::PositiveKey, Dialog::Action([&] { calls.push_back("really yes"); }));
+  auto first = MakeViewParam(Dialog::PositiveKey, Dialog::Action([&] {
+                               calls.push_back("yes");
+                               BaseMessageBox::Open<Dialog>(followUp);
+                             }));
+  BaseMessageBox::Open<Dialog>(first);
+  Tap(dialog->_positiveButton.Get());
+  ASSERT_EQ(dialog->State, ViewState::Open);
+  EXPECT_EQ(dialog->_message->Value(), "Really?");
+  Tap(dialog->_positiveButton.Get());
+  EXPECT_EQ(calls, (std::vector<std::string>{"yes", "really yes"}));
+  EXPECT_TRUE(BaseMessageBox::IsQueueEmpty());
+}
+
 TEST_F(MessageBoxesTest, TheBackKeyClosesADialogWithoutEitherAction) {
   int answers = 0;
   auto param = MakeViewParam(Dialog::PositiveKey, Dialog::Action([&] { ++answers; }));
