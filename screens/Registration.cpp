@@ -4,8 +4,12 @@
 #include "services/Registration.h"
 
 // One per source file, beside the component it registers.
+void RegisterBackAnimationController();
+void RegisterDialog();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
+void RegisterMonolog();
+void RegisterSimpleMonolog();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -23,8 +27,12 @@ void RegisterScreens() {
   RegisterGameplay();
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
+  ::RegisterBackAnimationController();
+  ::RegisterDialog();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
+  ::RegisterMonolog();
+  ::RegisterSimpleMonolog();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterMessageBox();
   UI::RegisterPage();

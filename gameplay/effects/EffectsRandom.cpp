@@ -16,6 +16,12 @@ float EffectsRandom::Range(float min, float max) {
   return min + (max - min) * d(Generator());
 }
 
+int EffectsRandom::RangeInt(int min, int maxExclusive) {
+  if (maxExclusive <= min) return min;
+  std::uniform_int_distribution<int> d(min, maxExclusive - 1);
+  return d(Generator());
+}
+
 engine::Vector2 EffectsRandom::InsideUnitCircle() {
   const float r = std::sqrt(Range(0.0f, 1.0f));
   const float a = Range(0.0f, 2.0f * std::numbers::pi_v<float>);
