@@ -159,18 +159,23 @@ class BusNotificationServer {
   std::atomic<bool> stop_{false};
 };
 
-// Runs only where a session bus is (dbus-run-session build/tests/...).
+// Runs only where a session bus is (dbus-run-session build/tests/...): a due reminder of
+// the desktop backend reaches the bus's notification service, and clearing closes it.
 TEST(DBusNotificationService, ShowsAndClosesThroughTheSessionBus) {
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) GTEST_SKIP() << "no session bus";
   BusNotificationServer server;
   if (!server.Start()) GTEST_SKIP() << "the notification name is taken or the bus refused";
-  Tarnwick::DBusNotificationService service;
-  uint32_t id = 0;
-  ASSERT_TRUE(service.Notify("rhythm-runner", "Runner", "Come back", id));
-  EXPECT_EQ(id, 42u);
+  TempDir dir;
+  DesktopNotifications notifications(dir / "notifications.json");
+  notifications.SendNotification("Runner", "Come back", "net.game", 0, 1);
+  notifications.ShowDue();
   EXPECT_EQ(server.summary, "Runner");
   EXPECT_EQ(server.body, "Come back");
-  service.Close(id);
+  EXPECT_TRUE(notifications.PendingReminders().empty());
+  nlohmann::json saved = nlohmann::json::parse(*engine::File::ReadAllText(dir / "notifications.json"));
+  EXPECT_EQ(saved["shown"], nlohmann::json::array({42}));
+
+  notifications.ClearShowingNotifications();
   for (int i = 0; i < 40 && server.closed == 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   EXPECT_EQ(server.closed, 1);
