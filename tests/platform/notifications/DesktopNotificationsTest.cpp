@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/ApplicationObserver.h"
 #include "core/Clock.h"
 #include "engine/File.h"
 #include "platform/notifications/DesktopNotifications.h"
@@ -92,6 +93,15 @@ TEST_F(DesktopNotificationsTest, ADamagedFileStartsEmptyAndIsReplacedOnTheNextCh
   EXPECT_TRUE(notifications.PendingReminders().empty());
   notifications.SendNotification("Runner", "One", "net.game", 10, 3);
   EXPECT_EQ(DesktopNotifications(path, service).PendingReminders().size(), 1u);
+}
+
+TEST_F(DesktopNotificationsTest, TheRunningGameChecksForDueRemindersOnceASecond) {
+  DesktopNotifications notifications(path, service);
+  notifications.SendNotification("Runner", "One", "net.game", 0, 1);
+  Tarnwick::ApplicationObserver::FrameUpdate.Raise(0.5f);
+  EXPECT_TRUE(service->shown.empty());
+  Tarnwick::ApplicationObserver::FrameUpdate.Raise(0.5f);
+  EXPECT_EQ(service->shown, std::vector<std::string>{"Runner|One"});
 }
 
 // A stand-in notification service on the session bus, answering Notify with id 42.
