@@ -4,12 +4,16 @@
 
 namespace Tarnwick {
 
+// One per source file, beside what it registers.
+void RegisterAnalyticsProviders();
+
 void RegisterPlatform() {
   static bool done = false;
   if (done) return;
   done = true;
   RegisterUi();
   // In source order: a later registration of a name replaces an earlier one.
+  RegisterAnalyticsProviders();
 }
 
 }  // namespace Tarnwick

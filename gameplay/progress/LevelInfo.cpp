@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/File.h"
 #include "engine/Log.h"
+#include "platform/analytics/MilestoneTracker.h"
 
 engine::Event<int> LevelInfo::Unlocked{"LevelInfo.Unlocked"};
 
@@ -66,5 +67,7 @@ void LevelInfo::SetIsUnlocked(bool value) {
   if (value == _isUnlocked) return;
   _isUnlocked = value;
   Save(*this);
-  if (value) Unlocked(Index);
+  if (!value) return;
+  MilestoneTracker::LevelUnlocked(Index);
+  Unlocked(Index);
 }

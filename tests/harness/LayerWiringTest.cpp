@@ -7,8 +7,11 @@
 #include "engine/GameObject.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/objects/Coin.h"
+#include "gameplay/run/LevelManager.h"
+#include "gameplay/run/Tutorial.h"
 #include "harness/LayerWiring.h"
 #include "meta/ChangeCharactersPopup.h"
+#include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "support/TestSupport.h"
 #include "text/localization/LocalizedTexts.h"
@@ -82,6 +85,23 @@ TEST_F(LayerWiringTest, WiredTheSettingsLanguageIsTheLocalizationModules) {
   EXPECT_EQ(LocalizedTexts::Language(), other);
   EXPECT_EQ(Settings::Language(), other);
   EXPECT_EQ(raised, 1);
+}
+
+TEST_F(LayerWiringTest, WiredThePlatformServicesReadTheTutorialAndTheLevelsOfThisProcess) {
+  ConnectLayers();
+  const PlatformHooks& platform = PlatformHooks::Get();
+  Tutorial::SetIsOver(false);
+  EXPECT_FALSE(platform.TutorialIsOver());
+  Tutorial::SetIsOver(true);
+  EXPECT_TRUE(platform.TutorialIsOver());
+
+  EXPECT_TRUE(platform.LevelSessionReport().empty());
+  LevelManager::CurrentSessionData[3] = LevelSessionData{2, 5, true};
+  const auto report = platform.LevelSessionReport();
+  ASSERT_EQ(report.size(), 1u);
+  EXPECT_EQ(report[0].first, 3);
+  EXPECT_EQ(report[0].second, "Starts: 2, attempts 5, complete True");
+  EXPECT_TRUE(platform.LoadScore);
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "platform/PlatformHooks.h"
+
+PlatformHooks& PlatformHooks::Get() {
+  static PlatformHooks hooks;
+  return hooks;
+}
