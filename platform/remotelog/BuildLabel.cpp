@@ -2,10 +2,13 @@
 
 #include <mutex>
 
+#include "platform/Version.h"
+
 namespace RemoteLogBuild {
 namespace {
 std::mutex gMutex;
-std::string gLabel = "7314";
+// The build's own number until a test sets another.
+std::string gLabel = Version::BuildNumber;
 }  // namespace
 
 // Read from whichever thread logs, so the label is guarded.

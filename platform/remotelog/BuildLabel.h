@@ -4,7 +4,7 @@
 
 namespace RemoteLogBuild {
 
-// The label of this build ("7314" unless set).
+// The label of this build (its build number unless set).
 std::string Label();
 void SetLabel(const std::string& label);
 
