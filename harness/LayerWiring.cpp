@@ -2,8 +2,10 @@
 
 #include "core/CoreHooks.h"
 #include "gameplay/GameplayHooks.h"
+#include "gameplay/map/LevelMapLinks.h"
 #include "gameplay/music/MusicManager.h"
 #include "meta/MetaHooks.h"
+#include "meta/characters/CharactersManager.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
 
@@ -15,6 +17,26 @@ void ConnectLayers() {
   core.Language = &LocalizedTexts::Language;
   core.SetLanguage = &LocalizedTexts::SetLanguage;
 
-  MetaHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
-  GameplayHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  MetaHooks& meta = MetaHooks::Get();
+  meta.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  meta.PlayNewCharacterSound = [] { MusicManager::PlaySFX(SfxType::NEW_CHARACTER); };
+
+  GameplayHooks& gameplay = GameplayHooks::Get();
+  gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  gameplay.CurrentCharacter = &CharactersManager::Current;
+  // Before the characters are loaded every figure is drawn as available.
+  gameplay.IsCharacterAvailable = [](CharacterType type) {
+    return !CharactersManager::IsInitialized() || CharactersManager::IsCharacterAvailable(type);
+  };
+  // The level map follows the characters' events through its own; relayed once, however
+  // often the layers are connected.
+  static const bool relayed = [] {
+    CharactersManager::CurrentChanged.Add(
+        [](CharacterType type) { LevelMapLinks::CurrentChanged.Raise(type); });
+    CharactersManager::AvailabilityChanged.Add([](CharacterType type, bool available) {
+      LevelMapLinks::AvailabilityChanged.Raise(type, available);
+    });
+    return true;
+  }();
+  (void)relayed;
 }
