@@ -23,16 +23,13 @@ void ConnectLayers() {
 
   GameplayHooks& gameplay = GameplayHooks::Get();
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
-  gameplay.CurrentCharacter = &CharactersManager::Current;
   // Before the characters are loaded every figure is drawn as available.
   gameplay.IsCharacterAvailable = [](CharacterType type) {
     return !CharactersManager::IsInitialized() || CharactersManager::IsCharacterAvailable(type);
   };
-  // The level map follows the characters' events through its own; relayed once, however
-  // often the layers are connected.
+  // The level map follows availability through its own event; relayed once, however often
+  // the layers are connected.
   static const bool relayed = [] {
-    CharactersManager::CurrentChanged.Add(
-        [](CharacterType type) { LevelMapLinks::CurrentChanged.Raise(type); });
     CharactersManager::AvailabilityChanged.Add([](CharacterType type, bool available) {
       LevelMapLinks::AvailabilityChanged.Raise(type, available);
     });
