@@ -2,11 +2,13 @@
 
 #include "core/CoreHooks.h"
 #include "gameplay/GameplayHooks.h"
+#include "gameplay/map/LevelMapLinks.h"
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/Tutorial.h"
 #include "gameplay/score/ScoreController.h"
 #include "meta/MetaHooks.h"
+#include "meta/characters/CharactersManager.h"
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
@@ -29,6 +31,23 @@ void ConnectLayers() {
   };
   platform.LoadScore = &ScoreController::LoadScore;
 
-  MetaHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
-  GameplayHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  MetaHooks& meta = MetaHooks::Get();
+  meta.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  meta.PlayNewCharacterSound = [] { MusicManager::PlaySFX(SfxType::NEW_CHARACTER); };
+
+  GameplayHooks& gameplay = GameplayHooks::Get();
+  gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  // Before the characters are loaded every figure is drawn as available.
+  gameplay.IsCharacterAvailable = [](CharacterType type) {
+    return !CharactersManager::IsInitialized() || CharactersManager::IsCharacterAvailable(type);
+  };
+  // The level map follows availability through its own event; relayed once, however often
+  // the layers are connected.
+  static const bool relayed = [] {
+    CharactersManager::AvailabilityChanged.Add([](CharacterType type, bool available) {
+      LevelMapLinks::AvailabilityChanged.Raise(type, available);
+    });
+    return true;
+  }();
+  (void)relayed;
 }

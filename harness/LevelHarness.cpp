@@ -25,6 +25,7 @@
 #include "gameplay/run/RevivalsController.h"
 #include "gameplay/run/TemporarySaver.h"
 #include "harness/LayerWiring.h"
+#include "meta/characters/CharactersManager.h"
 #include "screens/Registration.h"
 #include "services/analytics/Analytics.h"
 
@@ -117,6 +118,8 @@ void StartRunServices() {
   engine::InstallEngineModules();
   Tarnwick::RegisterScreens();
   ConnectLayers();
+  // The characters come before the remote settings, as on the loading page.
+  if (!CharactersManager::IsInitialized()) CharactersManager::Init();
   RemoteData::Initialize();
   LevelsController::Initialize();
   RevivalsController::Initialize();
@@ -154,6 +157,14 @@ RunOutcome LevelHarness::Play(const Options& options) {
   });
   on(LevelManager::CloseStart, [&] { note("close"); });
   on(SceneLoader::Loaded, [&] { loaded = true; });
+  // Which lives the run counts with: the current character's, as the loading page left them.
+  auto lives = RevivalsController::LivesReset.Add([](CharacterLives* l) {
+    if (!l) return;
+    engine::Log::Info(engine::Str("[LevelHarness] Playing as ",
+                                  CharacterTypeName(CharactersManager::Current()), ": ", l->PermanentLives,
+                                  " permanent, ", l->CurrentConsumableLives(), " of ",
+                                  l->MaxConsumableLives(), " restorable lives"));
+  });
   auto paused = LevelManager::Paused.Add([&](bool p) { note(std::string("paused:") + (p ? "1" : "0")); });
   auto restart = LevelManager::Restart.Add([&](bool c) { note(std::string("restart:") + (c ? "1" : "0")); });
   auto coins = TemporarySaver::CoinsChanged.Add([&](int c) {
@@ -218,6 +229,7 @@ RunOutcome LevelHarness::Play(const Options& options) {
   for (auto& [event, sub] : subs) event->Remove(sub);
   SceneLoader::Loaded.Remove(hudSub);
   LevelManager::Paused.Remove(paused);
+  RevivalsController::LivesReset.Remove(lives);
   LevelManager::Restart.Remove(restart);
   TemporarySaver::CoinsChanged.Remove(coins);
   tap->target = nullptr;

@@ -7,6 +7,8 @@ struct MetaHooks {
   // GamePage::ChangeCharacterPopupEnable: shows or hides the in-level characters button.
   // Empty: nothing.
   std::function<void(bool enable)> ChangeCharacterPopupEnable;
+  // MusicManager::PlaySFX(NEW_CHARACTER): a character was unlocked. Empty: silence.
+  std::function<void()> PlayNewCharacterSound;
 
   // The process's one table.
   static MetaHooks& Get();

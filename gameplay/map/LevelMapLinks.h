@@ -5,10 +5,10 @@
 #include "core/CharacterType.h"
 #include "engine/Event.h"
 #include "gameplay/GameplayHooks.h"
-#include "meta/CharactersManager.h"
+#include "meta/characters/CharactersManager.h"
 
 struct LevelMapLinks {
-  // CharactersManager::AvailabilityChanged, relayed (the meta-game has no such event yet).
+  // CharactersManager::AvailabilityChanged, relayed by the start-up wiring.
   static engine::Event<CharacterType, bool> AvailabilityChanged;
 
   static GameplayHooks& Hooks() { return GameplayHooks::Get(); }

@@ -16,9 +16,9 @@
 // The character catalogue sits above gameplay; the runner reaches it from here only.
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/RevivalsController.h"
-#include "meta/CharacterTypeHelper.h"
 #include "meta/CharacterView.h"
-#include "meta/CharactersManager.h"
+#include "meta/characters/CharacterTypeHelper.h"
+#include "meta/characters/CharactersManager.h"
 
 bool PlayerController::GodMode = false;
 bool PlayerController::IsGame = false;

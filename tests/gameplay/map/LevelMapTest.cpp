@@ -11,7 +11,7 @@
 #include "gameplay/map/Levels.h"
 #include "gameplay/progress/LevelsController.h"
 #include "gameplay/run/Tutorial.h"
-#include "meta/CharactersManager.h"
+#include "meta/characters/CharactersManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/IAnalytics.h"
 #include "support/TestSupport.h"

@@ -1,8 +1,8 @@
 // The runner wears a pooled character drawing and plays its clips by name.
 #include "RunnerFixture.h"
-#include "meta/CharacterTypeHelper.h"
 #include "meta/CharacterView.h"
-#include "meta/CharactersManager.h"
+#include "meta/characters/CharacterTypeHelper.h"
+#include "meta/characters/CharactersManager.h"
 
 namespace runner_test {
 namespace {

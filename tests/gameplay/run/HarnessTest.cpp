@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "gameplay/run/RevivalsController.h"
 #include "harness/InputTrack.h"
 #include "harness/LevelHarness.h"
+#include "meta/characters/CharactersManager.h"
 
 namespace run_test {
 namespace {
@@ -102,6 +104,39 @@ TEST_F(HarnessTest, AWallKillsTheRunnerAndTheDeathIsReportedWithItsPlace) {
   // Loaded (2), then the checkpoint at x 15 (3), both while the tutorial runs.
   EXPECT_EQ(o.tutorialSteps, (std::vector<int>{2, 3}));
   EXPECT_EQ(Names(o).back(), "death");
+}
+
+TEST_F(HarnessTest, TheRunCountsWithTheCurrentCharactersLives) {
+  auto catalogue = std::make_shared<CharacterStorage>();
+  for (int i = 0; i < kCharacterTypeCount; ++i) {
+    CharacterConfig c;
+    c.Type = static_cast<CharacterType>(i);
+    c.CountPermanentLives = i == static_cast<int>(CharacterType::Elf) ? 2 : 1;
+    c.CountRestoreLives = 3;
+    c.UpgradeData.push_back({});
+    catalogue->Storage.push_back(c);
+  }
+  CharactersManager::ResetForTests();
+  CharacterStorage::SetInstance(catalogue);
+  CharactersManager::Init();
+  CharactersManager::SetCurrent(CharacterType::Elf);
+  CharacterLives& elf = CharacterLives::Of(CharacterType::Elf);
+  elf.RemoveLive();
+  std::vector<CharacterLives*> counted;
+  auto sub = RevivalsController::LivesReset.Add([&](CharacterLives* l) { counted.push_back(l); });
+
+  LevelHarness::Options options;
+  options.level = 1;
+  options.timeoutSeconds = 10;
+  RunOutcome o = LevelHarness::Play(options);
+  ASSERT_EQ(o.end, RunOutcome::End::Finished) << o.Summary();
+  ASSERT_FALSE(counted.empty());
+  EXPECT_EQ(counted.back(), &elf);
+  EXPECT_EQ(counted.back()->PermanentLives, 2);
+  EXPECT_EQ(counted.back()->CurrentConsumableLives(), 2);
+  RevivalsController::LivesReset.Remove(sub);
+  CharactersManager::ResetForTests();
+  CharacterStorage::SetInstance(nullptr);
 }
 
 TEST_F(HarnessTest, AMissingLevelIsReportedNotPlayed) {

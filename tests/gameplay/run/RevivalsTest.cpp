@@ -7,9 +7,9 @@
 #include "RunFixture.h"
 #include "core/RemoteData.h"
 #include "gameplay/run/RevivalsController.h"
-#include "meta/CharacterLives.h"
-#include "meta/CharactersManager.h"
 #include "meta/Subscription.h"
+#include "meta/characters/CharacterLives.h"
+#include "meta/characters/CharactersManager.h"
 #include "services/ScreenshotManager.h"
 
 namespace run_test {
@@ -40,17 +40,34 @@ class RevivalsTest : public RunTest {
     addSub = RevivalsController::LivesAdd.Add([this] { ++adds; });
   }
   void TearDown() override {
+    CharactersManager::ResetForTests();
+    CharacterStorage::SetInstance(nullptr);
     RevivalsController::LivesReset.Remove(resetSub);
     RevivalsController::LiveRemove.Remove(removeSub);
     RevivalsController::LivesAdd.Remove(addSub);
   }
-  static CharacterLives& Lives(CharacterType t, int permanent, int stock) {
-    CharacterLives& l = CharacterLives::Of(t);
-    l.PermanentLives = permanent;
-    l.MaxConsumableLives = stock;
-    l.RestoreAllLives();
-    return l;
+  // Gives a character these lives in the catalogue and loads the characters afresh.
+  CharacterLives& Lives(CharacterType t, int permanent, int stock) {
+    if (!catalogue) {
+      catalogue = std::make_shared<CharacterStorage>();
+      for (int i = 0; i < kCharacterTypeCount; ++i) {
+        CharacterConfig c;
+        c.Type = static_cast<CharacterType>(i);
+        c.UpgradeData.push_back({});
+        catalogue->Storage.push_back(c);
+      }
+    }
+    CharacterConfig& entry = catalogue->Storage[static_cast<size_t>(t)];
+    entry.CountPermanentLives = permanent;
+    entry.CountRestoreLives = stock;
+    const CharacterType current = CharactersManager::Current();
+    CharactersManager::ResetForTests();
+    CharacterStorage::SetInstance(catalogue);
+    CharactersManager::Init();
+    CharactersManager::SetCurrent(current);
+    return CharacterLives::Of(t);
   }
+  std::shared_ptr<CharacterStorage> catalogue;
 };
 
 TEST_F(RevivalsTest, BeforeAnyLevelNoLifeCanBeUsed) {
@@ -138,8 +155,9 @@ TEST_F(RevivalsTest, LeavingTheLevelRefillsTheStockOnlyWithASubscription) {
 }
 
 TEST_F(RevivalsTest, ChangingTheCharacterMovesTheSubscriptions) {
-  CharacterLives& first = Lives(CharacterType::MusicBoy, 1, 0);
+  Lives(CharacterType::MusicBoy, 1, 0);
   CharacterLives& second = Lives(CharacterType::RedCap, 1, 0);
+  CharacterLives& first = CharacterLives::Of(CharacterType::MusicBoy);
   CharactersManager::SetCurrent(CharacterType::MusicBoy);
   Load();
   RevivalsController::RemoveLive();

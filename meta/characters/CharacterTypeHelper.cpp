@@ -1,4 +1,4 @@
-#include "meta/CharacterTypeHelper.h"
+#include "meta/characters/CharacterTypeHelper.h"
 
 #include <map>
 #include <stdexcept>
@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "meta/CharacterView.h"
+#include "meta/characters/CharacterStorage.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ engine::Transform* Root() {
 }  // namespace
 
 CharacterView* CharacterTypeHelper::GetCharacter(CharacterType type) {
-  int code = static_cast<int>(type);
-  if (code < 0 || code >= kCharacterTypeCount)
-    throw std::out_of_range("CharacterType " + std::to_string(code) + " is out of range");
+  CheckCharacterType(type, "CharacterTypeHelper::GetCharacter");
   auto& free = Pool()[type];
   while (!free.empty()) {
     CharacterView* view = free.back().Get();
@@ -70,6 +69,7 @@ CharacterView* CharacterTypeHelper::GetCharacter(CharacterType type) {
 }
 
 void CharacterTypeHelper::ReleaseCharacter(CharacterType type, CharacterView* view) {
+  CheckCharacterType(type, "CharacterTypeHelper::ReleaseCharacter");
   if (!view) return;
   auto& free = Pool()[type];
   for (auto& h : free)
