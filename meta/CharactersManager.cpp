@@ -2,6 +2,11 @@
 
 CharacterType CharactersManager::current_ = CharacterType::MusicBoy;
 engine::Event<CharacterType> CharactersManager::CurrentChanged{"CharactersManager.CurrentChanged"};
+bool CharactersManager::IsInit = false;
+
+void CharactersManager::Init() {
+  IsInit = true;
+}
 
 CharacterType CharactersManager::Current() {
   return current_;

@@ -6,6 +6,9 @@
 
 class CharactersManager {
  public:
+  // Once per start, from the loading page, before anything reads the characters.
+  static void Init();
+  static bool IsInit;
   static CharacterType Current();
   static void SetCurrent(CharacterType type);  // raises CurrentChanged when it changes
   static engine::Event<CharacterType> CurrentChanged;

@@ -1,6 +1,7 @@
 #include "screens/views/MessageBox.h"
 
 #include "engine/Application.h"
+#include "screens/views/PlannedViews.h"
 
 namespace Tarnwick::UI {
 
@@ -10,8 +11,12 @@ void RegisterMessageBox() {
 }
 
 void MessageBox::Initialization() {
-  // No message box of the game exists yet; their rows come with them.
-  BaseMessageBox::TypePath = {};
+  // Each path is the kind's folder and the exact type name.
+  BaseMessageBox::TypePath = {
+      {Type::Of<Planned::Dialog>(), "UI/MessageBox/Dialog"},
+      {Type::Of<Planned::Monolog>(), "UI/MessageBox/Monolog"},
+      {Type::Of<Planned::SimpleMonolog>(), "UI/MessageBox/SimpleMonolog"},
+  };
 }
 
 void MessageBox::PlayAnimationOpen(View*) {
