@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the screens share: the pooled blocker that locks the back key while it is
+// Small elements the screens share: the pooled blocker that locks the back key while it is
 // out, the pooled loading animation, and a box of a given size for scrolled content.
 #include "engine/Math.h"
 #include "ui/core/Element.h"

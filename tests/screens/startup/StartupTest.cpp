@@ -7,6 +7,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,7 @@
 
 #include "core/CoreStartup.h"
 #include "core/PrefsSerializer.h"
+#include "core/RemoteData.h"
 #include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/Modules.h"
@@ -35,6 +38,7 @@
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 #include "ui/views/BasePage.h"
+#include "ui/views/LayerManager.h"
 
 namespace {
 
@@ -172,7 +176,7 @@ class StartupTest : public ::testing::Test {
 
   // One start of the game on dataDir, until the first page has opened (or 20 s of wall
   // clock). Frames are paced only while loading waits for the time, for the time-out case.
-  bool Start(const std::string& url, bool tutorialOver = false) {
+  bool Start(const std::string& url, bool tutorialOver = false, const std::string& assetsDir = "") {
     TimeManager::SetUrl(url);
     trace.clear();
     opened.clear();
@@ -180,6 +184,7 @@ class StartupTest : public ::testing::Test {
     config.headless = true;
     config.dataDir = dir.path();
     config.firstScene = "Splash";
+    config.assetsDir = assetsDir;
     if (!engine::Application::Init(config)) return false;
     Tutorial::SetIsOver(tutorialOver);
     const std::string target = tutorialOver ? "Loading.Open.MainPage" : "GamePage";
@@ -274,6 +279,40 @@ TEST_F(StartupTest, WithTheTutorialOverTheMainPagesPlaceIsAskedForAndTheGameGoes
   EXPECT_EQ(opened, Strings{"LoadingPage"});
   EXPECT_TRUE(engine::Application::Step());
   Stop();
+}
+
+// A game folder beside the real one in which some files are damaged.
+void Write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::trunc) << text;
+}
+
+TEST_F(StartupTest, BrokenTemplatesConfigurationAndRemoteSettingsAreLoggedByPathAndTheGameGoesOn) {
+  namespace fs = std::filesystem;
+  testing_support::TempDir assets;
+  for (const auto& entry : fs::directory_iterator(RR_ASSETS_DIR)) {
+    const std::string name = entry.path().filename().string();
+    const fs::path target = fs::path(assets.path()) / name;
+    if (name == "UI" || name == "Config")
+      fs::copy(entry.path(), target, fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(entry.path(), target);
+  }
+  Write(assets / "UI/Popup/LanguagePopup.json", "{ \"name\": \"LanguagePopup\", ");
+  Write(assets / "Config/LayerManager.json", "[1, 2");
+  Tarnwick::UI::LayerManager::Reset();  // read again, from this folder
+  Write(dir / "remote_settings.json", "not json");
+  RemoteData::SetService(nullptr);  // the file service of this game's folder
+
+  testing_support::LoopbackServer server(kDateReply);
+  ASSERT_TRUE(Start(server.url(), false, assets.path()));
+  EXPECT_EQ(opened, (Strings{"LoadingPage", "GamePage"}));
+  EXPECT_TRUE(log.Has("path: UI/Popup/LanguagePopup"));
+  EXPECT_TRUE(log.Has(assets / "UI/Popup/LanguagePopup.json"));
+  EXPECT_TRUE(log.Has(assets / "Config/LayerManager.json"));
+  EXPECT_TRUE(log.Has(dir / "remote_settings.json"));
+  EXPECT_EQ(WithPrefix(trace, "OnTimeLoaded."), kTimeSteps);
+  Stop();
+  Tarnwick::UI::LayerManager::Reset();
 }
 
 // How the network time ends, and when: each reaches the first page, and the starts that
