@@ -15,6 +15,7 @@
 #include "platform/analytics/AnalyticsProviders.h"
 #include "platform/analytics/MilestoneTracker.h"
 #include "screens/startup/StartupTrace.h"
+#include "ui/core/ScreenWidthFit.h"
 #include "ui/core/ShortcutExtensionsSprite.h"
 #include "ui/core/UICamera.h"
 #include "ui/views/LayerManager.h"
@@ -48,8 +49,11 @@ void BuildSplash(engine::Scene&) {
   cam->orthographicSize = 5;
   cam->depth = -2;
   cam->cullingMask = 1 << 0;
-  cam->backgroundColor = {0.06f, 0.05f, 0.12f, 1};
+  // The background sprite's colour, so no screen shape shows where it ends.
+  cam->backgroundColor = {16 / 255.0f, 13 / 255.0f, 31 / 255.0f, 1};
   camObj->AddComponent<SpriteCamera>();
+  // A UI camera only so the art can fit its screen; it hit-tests nothing.
+  camObj->AddComponent<UICamera>()->AssignRaycastLayerMask(0);
 
   auto atlas = Resources::Load<SpriteCollection>(kAtlas);
   // Without its art the splash still runs (on the camera's colour); the log names it.
@@ -57,11 +61,16 @@ void BuildSplash(engine::Scene&) {
 
   GameObject* root = GameObject::Create("SplashScreen");
   auto* splash = root->AddComponent<SplashScreen>();
-  // The background covers any landscape or portrait screen at this camera's 10 units.
-  splash->Background = AddSprite(root->transform(), "Background", atlas, {0, 0, 1}, {400, 400, 1});
-  splash->Logo = AddSprite(root->transform(), "Logo", atlas, {-1.6f, 0, 0}, {1.6f, 1.6f, 1});
-  splash->Separator = AddSprite(root->transform(), "Separator", atlas, {0, 0, 0}, {1, 2.6f, 1});
-  splash->Morvella = AddSprite(root->transform(), "Morvella", atlas, {1.6f, 0, 0}, {3, 3, 1});
+  splash->Background = AddSprite(root->transform(), "Background", atlas, {0, 0, 1}, {1000, 1000, 1});
+  // The logos shrink as one on a screen too narrow for them.
+  GameObject* art = GameObject::Create("Art");
+  art->transform()->SetParent(root->transform());
+  auto* fit = art->AddComponent<ScreenWidthFit>();
+  fit->_width = 5.2f;
+  fit->_margin = 0.3f;
+  splash->Logo = AddSprite(art->transform(), "Logo", atlas, {-1.6f, 0, 0}, {1.6f, 1.6f, 1});
+  splash->Separator = AddSprite(art->transform(), "Separator", atlas, {0, 0, 0}, {1, 2.6f, 1});
+  splash->Morvella = AddSprite(art->transform(), "Morvella", atlas, {1.6f, 0, 0}, {3, 3, 1});
 }
 
 // Every view layer is drawn by one UI camera over the level's own camera; a camera
