@@ -10,6 +10,7 @@
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
+#include "ui/views/PageManager.h"
 
 void ConnectLayers() {
   using Tarnwick::Localization::LocalizedTexts;
@@ -31,4 +32,8 @@ void ConnectLayers() {
 
   MetaHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
   GameplayHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  GameplayHooks::Get().OpenGamePage = [](int levelIndex) {
+    Tarnwick::UI::PageManager::Open<GamePage>(
+        Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, levelIndex));
+  };
 }
