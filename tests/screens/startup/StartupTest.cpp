@@ -21,9 +21,13 @@
 #include "core/RemoteData.h"
 #include "core/TimeManager.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Modules.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteCamera.h"
 #include "gameplay/level/SceneLoader.h"
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/TemporarySaver.h"
@@ -37,6 +41,7 @@
 #include "services/analytics/Analytics.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
+#include "ui/core/UICamera.h"
 #include "ui/views/BasePage.h"
 #include "ui/views/LayerManager.h"
 
@@ -370,5 +375,46 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"FailsAtOnce", kErrorReply, TimeCase::When::AtOnce},
                       TimeCase{"NeverAnswersAndTimesOut", "", TimeCase::When::AtOnce}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The narrow-screen notice at the end of loading: below a width-to-height ratio of 1.55
+// only, judged by the UI camera that draws the loading page's layer.
+struct ScreenCase {
+  const char* name;
+  int width, height;
+  int raised;
+};
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ScreenRatioTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenRatioTest, OnlyANarrowScreenRaisesTheNotice) {
+  const ScreenCase& c = GetParam();
+  testing_support::HeadlessApp app;
+  engine::Screen::SetSize(c.width, c.height);
+  auto* camObj = engine::GameObject::Create("UICamera");
+  camObj->AddComponent<engine::Camera>()->cullingMask = 1 << 0;
+  camObj->AddComponent<engine::SpriteCamera>();
+  camObj->AddComponent<Tarnwick::UI::UICamera>();
+  app.Step();
+  auto* page = engine::GameObject::Create("LoadingPage")->AddComponent<LoadingPage>();
+  int raised = 0;
+  auto sub = LoadingPage::ScreenResolutionChanged.Add([&] { ++raised; });
+  page->CalculateScreenResolution();
+  LoadingPage::ScreenResolutionChanged.Remove(sub);
+  EXPECT_EQ(raised, c.raised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenRatioTest,
+                         ::testing::Values(ScreenCase{"ThreeToTwo", 1500, 1000, 1},
+                                           ScreenCase{"ExactlyTheLimit", 1550, 1000, 0},
+                                           ScreenCase{"SixteenToNine", 1920, 1080, 0},
+                                           ScreenCase{"Portrait", 540, 960, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
