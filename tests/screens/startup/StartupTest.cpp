@@ -337,6 +337,14 @@ TEST_P(NetworkTimeTest, ReachesTheFirstPageWithTheTimeWorkDoneOnce) {
   const TimeCase& c = GetParam();
   testing_support::LoopbackServer server(c.reply);
   Gate gate;
+  // The worker holds the gate: it must be released and joined before the gate goes.
+  struct Release {
+    Gate& gate;
+    ~Release() {
+      gate.Open();
+      TimeManager::Shutdown();
+    }
+  } release{gate};
   if (c.when == TimeCase::When::AfterLoading) {
     TimeManager::SetThreadStarterForTests([&gate](std::function<void()> work) {
       return std::thread([&gate, work = std::move(work)] {
