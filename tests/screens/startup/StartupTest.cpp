@@ -171,6 +171,7 @@ class StartupTest : public ::testing::Test {
     openSub = BasePage::OpenStart.Add([this](BasePage* page) { opened.push_back(Type::Of(*page).Name()); });
   }
   void TearDown() override {
+    engine::Application::Shutdown();  // a failed start leaves it running
     Tarnwick::StartupTrace::Hook = nullptr;
     BasePage::OpenStart.Remove(openSub);
     TimeManager::Shutdown();
@@ -189,7 +190,7 @@ class StartupTest : public ::testing::Test {
     config.headless = true;
     config.dataDir = dir.path();
     config.firstScene = "Splash";
-    config.assetsDir = assetsDir;
+    config.assetsDir = assetsDir.empty() ? std::string(RR_ASSETS_DIR) : assetsDir;
     if (!engine::Application::Init(config)) return false;
     Tutorial::SetIsOver(tutorialOver);
     const std::string target = tutorialOver ? "Loading.Open.MainPage" : "GamePage";
