@@ -1,7 +1,9 @@
 #include "screens/views/MessageBox.h"
 
 #include "engine/Application.h"
-#include "screens/views/PlannedViews.h"
+#include "screens/messages/Dialog.h"
+#include "screens/messages/Monolog.h"
+#include "screens/messages/SimpleMonolog.h"
 
 namespace Tarnwick::UI {
 
@@ -13,9 +15,9 @@ void RegisterMessageBox() {
 void MessageBox::Initialization() {
   // Each path is the kind's folder and the exact type name.
   BaseMessageBox::TypePath = {
-      {Type::Of<Planned::Dialog>(), "UI/MessageBox/Dialog"},
-      {Type::Of<Planned::Monolog>(), "UI/MessageBox/Monolog"},
-      {Type::Of<Planned::SimpleMonolog>(), "UI/MessageBox/SimpleMonolog"},
+      {Type::Of<::Dialog>(), "UI/MessageBox/Dialog"},
+      {Type::Of<::Monolog>(), "UI/MessageBox/Monolog"},
+      {Type::Of<::SimpleMonolog>(), "UI/MessageBox/SimpleMonolog"},
   };
 }
 

@@ -38,8 +38,4 @@ struct ThirdInfoPopup : PopupKind {};
 struct UnlockLevelPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
-struct Dialog : MessageBoxKind {};
-struct Monolog : MessageBoxKind {};
-struct SimpleMonolog : MessageBoxKind {};
-
 }  // namespace Tarnwick::UI::Planned

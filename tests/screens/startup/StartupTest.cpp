@@ -156,8 +156,7 @@ class StartupTest : public ::testing::Test {
     ConnectLayers();
     engine::RenderSystem::Install();
     Tarnwick::UI::SplashScreen::RegisterScenes();
-    static auto recorder = std::make_shared<EventLog>();
-    Analytics::RegisterPrimaryProvider(recorder);
+    recorder = std::make_shared<EventLog>();
     analytics = recorder.get();
   }
 
@@ -166,6 +165,9 @@ class StartupTest : public ::testing::Test {
     analytics->steps.clear();
     Tarnwick::StartupTrace::Hook = [this](const std::string& step) {
       trace.push_back(step);
+      // The splash has just registered the game's providers: the recorder takes the
+      // primary's place, so it hears the events and tutorial steps from here on.
+      if (step == "Splash.Wait") Analytics::RegisterPrimaryProvider(recorder);
       if (onStep) onStep(step);
     };
     openSub = BasePage::OpenStart.Add([this](BasePage* page) { opened.push_back(Type::Of(*page).Name()); });
@@ -218,6 +220,7 @@ class StartupTest : public ::testing::Test {
   }
 
   static EventLog* analytics;
+  static std::shared_ptr<EventLog> recorder;
   testing_support::TempDir dir;
   testing_support::LogCapture log;
   Strings trace, opened;
@@ -225,6 +228,7 @@ class StartupTest : public ::testing::Test {
   engine::Subscription openSub;
 };
 EventLog* StartupTest::analytics = nullptr;
+std::shared_ptr<EventLog> StartupTest::recorder;
 
 TEST_F(StartupTest, AFreshStartRunsEveryStepInOrderAndOpensTheGamePageAtLevelOne) {
   testing_support::LoopbackServer server(kDateReply);

@@ -107,11 +107,12 @@ TEST_F(ViewBasesTest, LoadingEveryViewReportsEachMissingTemplateByPathAndLoadsTh
   EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
   EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
   EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
-  for (const char* path : {"UI/Page/MainPage", "UI/Page/GamePlusPage", "UI/Popup/PausePopup",
-                           "UI/Popup/UpgradePopup", "UI/MessageBox/SimpleMonolog"})
+  for (const char* path :
+       {"UI/Page/MainPage", "UI/Page/GamePlusPage", "UI/Popup/PausePopup", "UI/Popup/UpgradePopup"})
     EXPECT_EQ(log.Count(std::string("path: ") + path), 1) << path;
   EXPECT_EQ(log.Count("path: UI/Page/GamePage"), 0);
   EXPECT_EQ(log.Count("path: UI/Popup/LanguagePopup"), 0);
+  EXPECT_EQ(log.Count("path: UI/MessageBox/"), 0);
 }
 
 // The blocker holds the back key from the moment it leaves the pool until it returns.
