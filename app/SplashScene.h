@@ -1,7 +1,7 @@
 #pragma once
-// The "Splash" scene's first look: the game's logo and its runner on a dark backdrop.
+// The first scenes of the game: "Splash" with the splash screen, and "Main" beside it.
 
-// Installs the render system and registers the scene builder under "Splash".
+// Installs the render system and registers the two scene builders.
 void RegisterSplashScene();
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
+#include "ui/views/PageManager.h"
 
 void ConnectLayers() {
   using Tarnwick::Localization::LocalizedTexts;
@@ -37,6 +38,10 @@ void ConnectLayers() {
 
   GameplayHooks& gameplay = GameplayHooks::Get();
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  gameplay.OpenGamePage = [](int levelIndex) {
+    Tarnwick::UI::PageManager::Open<GamePage>(
+        Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, levelIndex));
+  };
   // Before the characters are loaded every figure is drawn as available.
   gameplay.IsCharacterAvailable = [](CharacterType type) {
     return !CharactersManager::IsInitialized() || CharactersManager::IsCharacterAvailable(type);

@@ -14,3 +14,9 @@ void RateUs::AttemptsIncrement() {
   if (IsSettled) return;
   PrefsSerializer::Save<int32_t>(kAttemptsKey, Attempts() + 1);
 }
+
+void RateUs::Initialize() {
+  if (!engine::PlayerPrefs::HasKey(kShownKey)) PrefsSerializer::Save<bool>(kShownKey, false);
+  if (!engine::PlayerPrefs::HasKey(kLevelFinishedKey)) PrefsSerializer::Save<bool>(kLevelFinishedKey, false);
+  if (!engine::PlayerPrefs::HasKey(kAttemptsKey)) PrefsSerializer::Save<int32_t>(kAttemptsKey, 0);
+}

@@ -6,16 +6,20 @@
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
 void RegisterDialog();
+void RegisterGamePage();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
+void RegisterLoadingPage();
 void RegisterMonolog();
 void RegisterSimpleMonolog();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
+void RegisterLoadingBlocker();
 void RegisterMessageBox();
 void RegisterPage();
 void RegisterPopup();
+void RegisterSplashScreen();
 }  // namespace Tarnwick::UI
 
 namespace Tarnwick {
@@ -29,14 +33,18 @@ void RegisterScreens() {
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
   ::RegisterDialog();
+  ::RegisterGamePage();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
+  ::RegisterLoadingPage();
   ::RegisterMonolog();
   ::RegisterSimpleMonolog();
   UI::RegisterGlobalEventHandlers();
+  UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();
   UI::RegisterPage();
   UI::RegisterPopup();
+  UI::RegisterSplashScreen();
 }
 
 }  // namespace Tarnwick

@@ -74,4 +74,31 @@ def ground(x, y):
 
 paint(128, 64, 160, 96, ground)
 
+
+PURPLE, LINE, NIGHT = (120, 70, 200, 255), (235, 230, 245, 255), (16, 13, 31, 255)
+
+
+# "Morvella" (192, 0, 64, 64): the publisher's mark, a rounded square with a zigzag "M".
+def publisher(x, y):
+    x -= 192
+    if not rounded_rect(x, y, 2, 2, 60, 60, 14):
+        return None
+    # Four strokes of the letter, each a thick segment between two corners.
+    pts = [(16, 48), (16, 16), (32, 34), (48, 16), (48, 48)]
+    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / float(dx * dx + dy * dy)))
+        if math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= 4:
+            return LINE
+    return PURPLE
+
+
+paint(192, 0, 256, 64, publisher)
+
+# "Separator" (164, 64, 4, 60): the thin line between the two logos.
+paint(164, 64, 168, 124, lambda x, y: LINE)
+
+# "Background" (176, 64, 8, 8): one colour, stretched over the screen.
+paint(176, 64, 184, 72, lambda x, y: NIGHT)
+
 canvas.save("Splash.png")

@@ -1,6 +1,9 @@
 #include "screens/views/MessageBox.h"
 
 #include "engine/Application.h"
+#include "screens/messages/Dialog.h"
+#include "screens/messages/Monolog.h"
+#include "screens/messages/SimpleMonolog.h"
 
 namespace Tarnwick::UI {
 
@@ -10,8 +13,12 @@ void RegisterMessageBox() {
 }
 
 void MessageBox::Initialization() {
-  // No message box of the game exists yet; their rows come with them.
-  BaseMessageBox::TypePath = {};
+  // Each path is the kind's folder and the exact type name.
+  BaseMessageBox::TypePath = {
+      {Type::Of<::Dialog>(), "UI/MessageBox/Dialog"},
+      {Type::Of<::Monolog>(), "UI/MessageBox/Monolog"},
+      {Type::Of<::SimpleMonolog>(), "UI/MessageBox/SimpleMonolog"},
+  };
 }
 
 void MessageBox::PlayAnimationOpen(View*) {

@@ -5,6 +5,9 @@
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "gameplay/run/Transition.h"
+#include "screens/GamePage.h"
+#include "screens/startup/LoadingPage.h"
+#include "screens/views/PlannedViews.h"
 #include "ui/core/Recycler.h"
 
 namespace Tarnwick::UI {
@@ -23,8 +26,13 @@ void RegisterPage() {
 }
 
 void Page::Initialization() {
-  // No page of the game exists as a view yet; their rows come with them.
-  BasePage::TypePath = {};
+  // Each path is the kind's folder and the exact type name.
+  BasePage::TypePath = {
+      {Type::Of<GamePage>(), "UI/Page/GamePage"},
+      {Type::Of<Planned::GamePlusPage>(), "UI/Page/GamePlusPage"},
+      {Type::Of<LoadingPage>(), "UI/Page/LoadingPage"},
+      {Type::Of<Planned::MainPage>(), "UI/Page/MainPage"},
+  };
   BasePage::LoadingPagePath = "UI/Page/LoadingPage";
   BasePage::MainPagePath = "UI/Page/MainPage";
 }

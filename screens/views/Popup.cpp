@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "screens/language/LanguagePopup.h"
+#include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
 namespace Tarnwick::UI {
@@ -21,9 +22,35 @@ void RegisterPopup() {
 }
 
 void Popup::Initialization() {
-  // Only the popups that exist so far; each path is the folder and the exact type name.
+  // Each path is the kind's folder and the exact type name.
   BasePopup::TypePath = {
-      {Type::Of<LanguagePopup>(), "UI/Popup/LanguagePopup"},
+      {Type::Of<Planned::ChainSubscriptionPopup>(), "UI/Popup/ChainSubscriptionPopup"},
+      {Type::Of<Planned::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
+      {Type::Of<Planned::ChestPopup>(), "UI/Popup/ChestPopup"},
+      {Type::Of<Planned::CinemaPopup>(), "UI/Popup/CinemaPopup"},
+      {Type::Of<Planned::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
+      {Type::Of<Planned::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
+      {Type::Of<Planned::DebugPopup>(), "UI/Popup/DebugPopup"},
+      {Type::Of<Planned::EndGamePopup>(), "UI/Popup/EndGamePopup"},
+      {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
+      {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},
+      {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
+      {Type::Of<Planned::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
+      {Type::Of<Planned::InfoWindow>(), "UI/Popup/InfoWindow"},
+      {Type::Of<Planned::InstagramPopup>(), "UI/Popup/InstagramPopup"},
+      {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
+      {Type::Of<Planned::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
+      {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
+      {Type::Of<Planned::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
+      {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},
+      {Type::Of<Planned::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
+      {Type::Of<Planned::SettingsPopup>(), "UI/Popup/SettingsPopup"},
+      {Type::Of<Planned::ShopPopup>(), "UI/Popup/ShopPopup"},
+      {Type::Of<Planned::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
+      {Type::Of<Planned::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
+      {Type::Of<Planned::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
+      {Type::Of<Planned::UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
+      {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
   };
 }
 

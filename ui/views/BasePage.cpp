@@ -30,6 +30,10 @@ struct PageStack {
   engine::Handle<BasePage> mainPage;
   engine::Handle<BasePage> loadingPage;
   bool transitionInProgress = false;
+  // The loading page's opening wipe is running; its work may finish inside it.
+  bool loadingPageOpening = false;
+  // An open request that came during that wipe, made when the wipe ends.
+  std::function<void()> pendingOpen;
 };
 PageStack& S() {
   static PageStack s;
@@ -169,11 +173,14 @@ void BasePage::StartTransition(BasePage* open, BasePage* close, ViewParamPtr vie
   engine::Handle<BasePage> openHandle(open), closeHandle(close);
   if (open) open->gameObject()->SetActive(true);
   S().transitionInProgress = true;
+  S().loadingPageOpening = open && open == BaseLoadingPage();
   engine::Handle<Blocker> blocker = ShowBlocker(LayerManager::Page());
   auto finish = [blocker, complete]() {
     HideBlocker(blocker);
     S().transitionInProgress = false;
+    S().loadingPageOpening = false;
     if (complete) complete();
+    if (auto pending = std::exchange(S().pendingOpen, nullptr)) pending();
   };
   if (close) {
     close->CloseAnimationComplete.Add([openHandle, closeHandle, viewParam, finish]() {
@@ -201,6 +208,13 @@ void BasePage::StartTransition(BasePage* open, BasePage* close, ViewParamPtr vie
 
 void BasePage::Open(const Type& type, ViewParamPtr viewParam) {
   auto& s = S();
+  if (s.transitionInProgress && s.loadingPageOpening) {
+    // Refusing here would leave the game on the loading page for good: the request
+    // waits for the wipe to end (a later one replaces it).
+    Log::Info(Str("[PageStack] Request on open ", type.Name(), " waits for the loading page to open."));
+    s.pendingOpen = [type, viewParam] { Open(type, viewParam); };
+    return;
+  }
   if (s.transitionInProgress) {
     Log::Warning(Str("[PageStack] Request on open ", type.Name(), " rejected, transition in progress."));
     return;

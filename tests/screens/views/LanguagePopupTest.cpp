@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -66,8 +67,11 @@ class LanguagePopupTest : public screens_test::ScreensTest {
 
 TEST_F(LanguagePopupTest, TheTemplateLoadsCleanlyWithOneButtonPerLanguageOfTheTable) {
   EXPECT_EQ(log.Errors(), 0);
-  ASSERT_EQ(BasePopup::TypePath.size(), 1u);
-  EXPECT_EQ(BasePopup::TypePath[0].second, "UI/Popup/LanguagePopup");
+  const auto& table = BasePopup::TypePath;
+  auto row = std::find_if(table.begin(), table.end(),
+                          [](const auto& r) { return r.first == Tarnwick::UI::Type::Of<LanguagePopup>(); });
+  ASSERT_NE(row, table.end());
+  EXPECT_EQ(row->second, "UI/Popup/LanguagePopup");
   EXPECT_EQ(popup->gameObject()->scene()->name(), "Popup");
 
   std::vector<std::string> languages = TableLanguages();

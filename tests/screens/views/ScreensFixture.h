@@ -70,9 +70,9 @@ class ScreensTest : public ::testing::Test {
     ASSERT_FALSE(engine::Routines::IsRunning(handle));
   }
 
-  // Loads every registered popup (the load hook's table) and gives the language popup.
+  // Loads the language popup from its row of the load hook's table.
   LanguagePopup* LoadLanguagePopup() {
-    RunToEnd(Tarnwick::UI::PopupManager::LoadAll());
+    RunToEnd(Tarnwick::UI::BasePopup::Load<LanguagePopup>());
     return Tarnwick::UI::BasePopup::Get<LanguagePopup>();
   }
 

@@ -1,12 +1,17 @@
 #include "ScreensFixture.h"
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/run/Transition.h"
+#include "screens/GamePage.h"
+#include "screens/startup/LoadingPage.h"
 #include "screens/views/GlobalEventHandlers.h"
+#include "screens/views/LoadingBlocker.h"
 #include "screens/views/MessageBox.h"
 #include "screens/views/Page.h"
 #include "ui/core/Button.h"
+#include "ui/views/BackManager.h"
 #include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePage.h"
+#include "ui/views/PageManager.h"
 
 using Tarnwick::UI::BaseMessageBox;
 using Tarnwick::UI::BasePage;
@@ -38,14 +43,99 @@ class ViewBasesTest : public screens_test::ScreensTest {
   }
 };
 
-TEST_F(ViewBasesTest, TheLoadHooksFillTheTablesBeforeTheFirstScene) {
-  ASSERT_EQ(BasePopup::TypePath.size(), 1u);
-  EXPECT_EQ(BasePopup::TypePath[0].first, Tarnwick::UI::Type::Of<LanguagePopup>());
-  EXPECT_EQ(BasePopup::TypePath[0].second, "UI/Popup/LanguagePopup");
+// Every row's path is its kind's folder and the exact type name, in the game's order.
+TEST_F(ViewBasesTest, TheLoadHooksRegisterAllThirtyFourViewsBeforeTheFirstScene) {
+  auto rows = [](const std::vector<std::pair<Tarnwick::UI::Type, std::string>>& table) {
+    std::vector<std::string> out;
+    for (const auto& [type, path] : table) out.push_back(type.Name() + " " + path);
+    return out;
+  };
+  using Strings = std::vector<std::string>;
+  EXPECT_EQ(rows(BasePage::TypePath),
+            (Strings{"GamePage UI/Page/GamePage", "GamePlusPage UI/Page/GamePlusPage",
+                     "LoadingPage UI/Page/LoadingPage", "MainPage UI/Page/MainPage"}));
+  Strings popups;
+  for (const char* name : {"ChainSubscriptionPopup",
+                           "ChangeCharactersPopup",
+                           "ChestPopup",
+                           "CinemaPopup",
+                           "DailyBonusPopup",
+                           "DailyQuestsPopup",
+                           "DebugPopup",
+                           "EndGamePopup",
+                           "FirstInfoPopup",
+                           "GameOverPopup",
+                           "GamePlusLevelFinish",
+                           "HardModeGameOverPopup",
+                           "InfoWindow",
+                           "InstagramPopup",
+                           "LanguagePopup",
+                           "LeaderboardPopup",
+                           "OfflineRewardPopup",
+                           "PackOfferPopup",
+                           "PausePopup",
+                           "SecondInfoPopup",
+                           "SettingsPopup",
+                           "ShopPopup",
+                           "SpecialOfferPopup",
+                           "SubscriptionPopup",
+                           "ThirdInfoPopup",
+                           "UnlockLevelPopup",
+                           "UpgradePopup"})
+    popups.push_back(std::string(name) + " UI/Popup/" + name);
+  ASSERT_EQ(popups.size(), 27u);
+  EXPECT_EQ(rows(BasePopup::TypePath), popups);
+  EXPECT_EQ(rows(BaseMessageBox::TypePath),
+            (Strings{"Dialog UI/MessageBox/Dialog", "Monolog UI/MessageBox/Monolog",
+                     "SimpleMonolog UI/MessageBox/SimpleMonolog"}));
+  // The stacks know each row's kind, and the two system pages, before any view exists.
+  for (const auto& [type, path] : BasePage::TypePath) EXPECT_TRUE(type.IsPage()) << path;
+  for (const auto& [type, path] : BasePopup::TypePath) EXPECT_TRUE(type.IsPopup()) << path;
+  for (const auto& [type, path] : BaseMessageBox::TypePath) EXPECT_TRUE(type.IsMessageBox()) << path;
+  EXPECT_TRUE(BasePage::TypePath[2].first.IsLoadingPage());
+  EXPECT_TRUE(BasePage::TypePath[3].first.IsMainPage());
+  EXPECT_EQ(BasePopup::TypePath[14].first, Tarnwick::UI::Type::Of<LanguagePopup>());
   EXPECT_EQ(BasePage::LoadingPagePath, "UI/Page/LoadingPage");
   EXPECT_EQ(BasePage::MainPagePath, "UI/Page/MainPage");
-  EXPECT_TRUE(BasePage::TypePath.empty());
-  EXPECT_TRUE(BaseMessageBox::TypePath.empty());
+}
+
+// A view without a template yet is reported once with its path; the rest still load.
+TEST_F(ViewBasesTest, LoadingEveryViewReportsEachMissingTemplateByPathAndLoadsTheOthers) {
+  RunToEnd(Tarnwick::UI::PageManager::LoadAll(), 200);
+  RunToEnd(Tarnwick::UI::PopupManager::LoadAll(), 200);
+  RunToEnd(Tarnwick::UI::MessageBoxManager::LoadAll(), 200);
+  EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
+  EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
+  EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
+  for (const char* path :
+       {"UI/Page/MainPage", "UI/Page/GamePlusPage", "UI/Popup/PausePopup", "UI/Popup/UpgradePopup"})
+    EXPECT_EQ(log.Count(std::string("path: ") + path), 1) << path;
+  EXPECT_EQ(log.Count("path: UI/Page/GamePage"), 0);
+  EXPECT_EQ(log.Count("path: UI/Popup/LanguagePopup"), 0);
+  EXPECT_EQ(log.Count("path: UI/MessageBox/"), 0);
+}
+
+// The blocker holds the back key from the moment it leaves the pool until it returns.
+TEST_F(ViewBasesTest, ALoadingBlockerLocksTheBackKeyWhileItIsOutOfThePool) {
+  Tarnwick::UI::BackManager::IsLocked = false;
+  auto* blocker = Recycler::Get<Tarnwick::UI::LoadingBlocker>();
+  ASSERT_NE(blocker, nullptr) << "no LoadingBlocker entry in UI/Recycler";
+  EXPECT_TRUE(Tarnwick::UI::BackManager::IsLocked);
+  Recycler::Release(blocker);
+  EXPECT_FALSE(Tarnwick::UI::BackManager::IsLocked);
+}
+
+TEST_F(ViewBasesTest, AListContainersBoundsAreHalfItsHeightAboveAndBelowItsLocalY) {
+  auto* parent = engine::GameObject::Create("List");
+  parent->transform()->SetPosition({5, 5, 0});
+  auto* go = engine::GameObject::Create("Box");
+  go->transform()->SetParent(parent->transform());
+  go->transform()->SetLocalPosition({0, 1.5f, 0});
+  auto* box = go->AddComponent<Tarnwick::UI::ListViewContainer>();
+  box->SetSize({4, 3});
+  EXPECT_EQ(box->Size(), (engine::Vector2{4, 3}));
+  EXPECT_FLOAT_EQ(box->TopBoundY(), 3.0f);
+  EXPECT_FLOAT_EQ(box->BottomBoundY(), 0.0f);
 }
 
 TEST_F(ViewBasesTest, AMessageBoxAppearsAndGoesAtOnceKeepingItsDepth) {

@@ -143,6 +143,45 @@ TEST_F(PageStackTest, PagesOverTheLoadingPageAndItsRestart) {
   EXPECT_EQ(loading->State, ViewState::Open);
 }
 
+// The loading page's work may end inside its own opening wipe. Its request for the
+// first page then waits for the wipe to end: refused, the game would stay on the loading
+// page for good. Other transitions still refuse requests.
+TEST_F(PageStackTest, APageAskedForWhileTheLoadingPageOpensOpensOnceItsWipeHasEnded) {
+  auto* loading = MakePage<LoadingTestPage>("loading", false);
+  PageManager::OpenLoadingPage();
+  ASSERT_TRUE(loading->OpenPending());
+  ASSERT_TRUE(BasePage::IsTransitionInProgress());
+
+  PageManager::Open<GameTestPage>(MakeViewParam("LevelIndex", 1));
+  PageManager::Open<OtherTestPage>();  // a later request replaces the waiting one
+  PageManager::Open<GameTestPage>(MakeViewParam("LevelIndex", 1));
+  EXPECT_FALSE(log.Has("rejected, transition in progress"));
+  EXPECT_EQ(log.Count("waits for the loading page to open"), 3);
+  EXPECT_TRUE(game->openParams.empty());
+  TakeTrace();
+
+  loading->FinishOpen();
+  ASSERT_TRUE(loading->ClosePending());
+  loading->FinishClose();
+  EXPECT_EQ(loading->State, ViewState::Close);
+  EXPECT_EQ(game->State, ViewState::Open);
+  EXPECT_EQ(other->State, ViewState::Close);
+  EXPECT_EQ(StackNames(), Strings{"GameTestPage"});
+  ASSERT_EQ(game->openParams.size(), 1u);
+  EXPECT_EQ(game->openParams[0]->Get<int>("LevelIndex"), 1);
+  EXPECT_FALSE(BasePage::IsTransitionInProgress());
+
+  // Nothing is left waiting, and an ordinary transition refuses as before.
+  game->instant = false;
+  PageManager::Open<OtherTestPage>();
+  ASSERT_TRUE(BasePage::IsTransitionInProgress());
+  PageManager::Open<MainTestPage>();
+  EXPECT_TRUE(log.Has("[PageStack] Request on open MainTestPage rejected, transition in progress."));
+  game->FinishClose();
+  EXPECT_EQ(other->State, ViewState::Open);
+  EXPECT_FALSE(BasePage::IsTransitionInProgress());
+}
+
 TEST_F(PageStackTest, AnAlwaysActivePageStaysActiveAfterItCloses) {
   game->ActiveBehaviour = ActiveBehaviour::AlwaysActive;
   PageManager::Open<GameTestPage>();

@@ -1,0 +1,7 @@
+#include "meta/boosters/BoostersManager.h"
+
+bool BoostersManager::IsInit = false;
+
+void BoostersManager::Initialize() {
+  IsInit = true;
+}

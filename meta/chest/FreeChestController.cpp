@@ -1,0 +1,7 @@
+#include "meta/chest/FreeChestController.h"
+
+bool FreeChestController::IsInit = false;
+
+void FreeChestController::Initialize() {
+  IsInit = true;
+}

@@ -1,0 +1,7 @@
+#include "meta/quests/DailyQuestsController.h"
+
+bool DailyQuestsController::IsInit = false;
+
+void DailyQuestsController::Init() {
+  IsInit = true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Stand-ins for the registered views whose classes do not exist yet. A stand-in only
+// names its view and its stack, so the tables can list every view now: the loading page
+// loads each path, and a missing template is reported there with its path. A view's
+// real class replaces its stand-in here and in its table row when it is built (a real
+// view loaded from a path already registers under its own class).
+#include "ui/views/ViewInterfaces.h"
+
+namespace Tarnwick::UI::Planned {
+
+struct GamePlusPage : PageKind {};
+struct MainPage : PageKind, IMainPage {};
+
+struct ChainSubscriptionPopup : PopupKind {};
+struct ChangeCharactersPopup : PopupKind {};
+struct ChestPopup : PopupKind {};
+struct CinemaPopup : PopupKind {};
+struct DailyBonusPopup : PopupKind {};
+struct DailyQuestsPopup : PopupKind {};
+struct DebugPopup : PopupKind {};
+struct EndGamePopup : PopupKind {};
+struct FirstInfoPopup : PopupKind {};
+struct GameOverPopup : PopupKind {};
+struct GamePlusLevelFinish : PopupKind {};
+struct HardModeGameOverPopup : PopupKind {};
+struct InfoWindow : PopupKind {};
+struct InstagramPopup : PopupKind {};
+struct LeaderboardPopup : PopupKind {};
+struct OfflineRewardPopup : PopupKind {};
+struct PackOfferPopup : PopupKind {};
+struct PausePopup : PopupKind {};
+struct SecondInfoPopup : PopupKind {};
+struct SettingsPopup : PopupKind {};
+struct ShopPopup : PopupKind {};
+struct SpecialOfferPopup : PopupKind {};
+struct SubscriptionPopup : PopupKind {};
+struct ThirdInfoPopup : PopupKind {};
+struct UnlockLevelPopup : PopupKind {};
+struct UpgradePopup : PopupKind {};
+
+}  // namespace Tarnwick::UI::Planned
