@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -323,6 +324,30 @@ TEST(GameProgram, RunsAUiScriptAndExitsByHowItEnded) {
   EXPECT_EQ(bad.exitCode, 2) << bad.err;
   EXPECT_NE(bad.err.find("line 3: wait needs seconds: wait for it"), std::string::npos) << bad.err;
   EXPECT_EQ(bad.out, "");
+}
+
+// The whole start-up from a fresh data folder, as a player meets it: the splash, the
+// loading page, then the game page on level 1 while the tutorial is not over; the start
+// leaves the saved game behind, and a second start takes the same road.
+TEST(GameProgram, StartsFromTheSplashThroughTheLoadingPageToTheFirstLevel) {
+  TempDir dir;
+  const std::string script = dir / "road.txt";
+  std::ofstream(script) << "expect LoadingPage 5\nexpect GamePage 10\nquit\n";
+  for (int start = 1; start <= 2; ++start) {
+    const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--ui-script", script}, dir, 90);
+    ASSERT_EQ(run.exitCode, 0) << "start " << start << "\n" << run.out << run.err;
+    const size_t opened = run.out.find(" open page LoadingPage\n");
+    const size_t closed = run.out.find(" close page LoadingPage\n");
+    const size_t game = run.out.find(" open page GamePage\n");
+    ASSERT_NE(opened, std::string::npos) << run.out;
+    ASSERT_NE(game, std::string::npos) << run.out;
+    EXPECT_LT(opened, closed) << run.out;
+    EXPECT_LT(closed, game) << run.out;
+    // The splash holds the loading page back for its 2 s floor.
+    EXPECT_GE(std::stod(run.out.substr(0, run.out.find(' '))), 2.0) << run.out;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "data/Data/Common.bin"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "data/Data/MusicBoy.bin"));
 }
 
 }  // namespace
