@@ -45,9 +45,9 @@ CharacterView* CharacterTypeHelper::GetCharacter(CharacterType type) {
     free.pop_back();
     if (!view) continue;  // destroyed with a scene while it was out
     view->gameObject()->SetActive(true);
+    view->OnReceived();  // dressed in the character's level as it is now
     return view;
   }
-  // Only some characters have their own drawing yet; the rest wear the first one's.
   std::string path = "Characters/" + CharacterTypeName(type);
   auto prefab = engine::Resources::Load<engine::Prefab>(path);
   if (!prefab) {
@@ -65,15 +65,21 @@ CharacterView* CharacterTypeHelper::GetCharacter(CharacterType type) {
     if (g) engine::Destroy(g);
     return nullptr;
   }
-  view->Type = type;
+  // A made view dressed itself when it woke; the stored type only matters to a view
+  // class without its own.
+  view->SetType(type);
   return view;
 }
 
 void CharacterTypeHelper::ReleaseCharacter(CharacterType type, CharacterView* view) {
+  int code = static_cast<int>(type);
+  if (code < 0 || code >= kCharacterTypeCount)
+    throw std::out_of_range("CharacterType " + std::to_string(code) + " is out of range");
   if (!view) return;
   auto& free = Pool()[type];
   for (auto& h : free)
     if (h == view) return;  // never pooled twice
+  view->OnReleased();
   view->transform()->SetParent(Root(), false);
   view->gameObject()->SetActive(false);
   free.push_back(view);
