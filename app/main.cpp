@@ -12,6 +12,7 @@
 #include "harness/LayerWiring.h"
 #include "harness/LevelHarness.h"
 #include "harness/UiScript.h"
+#include "meta/CharactersManager.h"
 #include "screens/Registration.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   ConnectLayers();
   int code = 0;
   if (options.level > 0) {
+    if (options.character) CharactersManager::SetCurrent(*options.character);
     if (!options.config.headless) {
       code = LevelHarness::PlayWindowed(options.config, options.level);
     } else {
