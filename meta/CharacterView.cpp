@@ -203,14 +203,9 @@ void CharacterView::JetPack(engine::GameObject* jetPackObj, bool active) {
 void CharacterView::InitFx() {
   if (auto* old = _fxObject.Get()) engine::Destroy(old);
   _fxObject = nullptr;
-  if (_fx.empty()) return;
-  auto prefab = engine::Resources::Load<engine::Prefab>(_fx);
-  if (!prefab) {
-    engine::Log::Error("[CharacterView] No effect template " + _fx + " for " + CharacterTypeName(Type()));
-    return;
-  }
+  if (!_fx) return;
   engine::Transform* parent = _anchor ? _anchor->transform() : transform();
-  engine::GameObject* fx = engine::Instantiate(*prefab, parent);
+  engine::GameObject* fx = engine::Instantiate(*_fx, parent);
   if (!fx) return;
   fx->transform()->SetLocalPosition({0, 0, 0.5f});
   fx->transform()->SetLocalScale({1, 1, 1});

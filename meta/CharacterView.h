@@ -4,6 +4,7 @@
 // clothes, an optional effect and a shadow. One view class per character; the runner,
 // the carousel, the cards and the rewards all show these.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "engine/Template.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteBase.h"
 #include "ui/core/Element.h"
@@ -73,7 +75,7 @@ class CharacterView : public Tarnwick::UI::Element,
   std::vector<engine::Handle<engine::SpriteAnimator>> _layers;
   engine::Handle<engine::SpriteBase> _headSprite;
   engine::Handle<engine::GameObject> _anchor;
-  std::string _fx;  // the effect's template path; empty when the character has none
+  std::shared_ptr<engine::Prefab> _fx;  // the effect's template; none for most characters
   engine::Handle<engine::GameObject> _shadow;
   std::vector<engine::Handle<engine::Renderer>> _customParts;
   std::vector<engine::Handle<engine::Renderer>> Renderers;
