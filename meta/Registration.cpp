@@ -4,6 +4,7 @@
 
 // One per source file, beside the component it registers.
 void RegisterCharacterView();
+void RegisterLivesIndicator();
 
 namespace Tarnwick {
 
@@ -14,6 +15,7 @@ void RegisterMeta() {
   RegisterPlatform();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterCharacterView();
+  ::RegisterLivesIndicator();
 }
 
 }  // namespace Tarnwick

@@ -4,6 +4,7 @@
 #include "services/Registration.h"
 
 // One per source file, beside the component it registers.
+void RegisterGameLivesView();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 
@@ -23,6 +24,7 @@ void RegisterScreens() {
   RegisterGameplay();
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
+  ::RegisterGameLivesView();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   UI::RegisterGlobalEventHandlers();
