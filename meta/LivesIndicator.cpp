@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/tween/TransformTweens.h"
 
 void RegisterLivesIndicator() {
   engine::EnumRegistry::Register<LivesStatus>({{"Permanent", LivesStatus::Permanent},
@@ -29,6 +30,12 @@ void LivesIndicator::ChangeStatus(LivesStatus status) {
   }
   if (name)
     if (auto* s = _sprite.Get()) s->SetSprite(name);
+}
+
+void LivesIndicator::AnimationPlay(std::function<void()> onComplete) {
+  engine::TransformTweens::DOPunchScale(transform(), {1.5f, 1.5f, 1.5f}, 1.0f, 10).OnComplete([onComplete] {
+    if (onComplete) onComplete();
+  });
 }
 
 engine::Vector2 LivesIndicator::Size() {

@@ -74,6 +74,14 @@ TEST_F(GameLives, ARowShowsPermanentLivesFirstAndFollowsSpendsAndReturns) {
     EXPECT_EQ(h->_sprite->spriteName(), h->Status() == P ? "Heart/Full" : "Heart/Dark_blue");
   }
 
+  // The page shakes the last heart before the spend; it settles back to its size.
+  bool shaken = false;
+  GameLivesView::CurrentLive()->AnimationPlay([&] { shaken = true; });
+  app->Step(3);
+  EXPECT_NE(GameLivesView::CurrentLive()->transform()->localScale().x, 2.0f) << "shaking";
+  for (int i = 0; i < 120 && !shaken; ++i) app->Step();
+  EXPECT_TRUE(shaken);
+  EXPECT_NEAR(GameLivesView::CurrentLive()->transform()->localScale().x, 2.0f, 1e-3);
   RevivalsController::LiveRemove.Raise();
   EXPECT_EQ(RowOf(view).xs, (std::vector<float>{0, 1.5f, 3}));
   RevivalsController::LivesAdd.Raise();
