@@ -22,6 +22,7 @@ const char* const kUsage =
     "       rhythm-runner --headless --ui-script FILE [--data-dir DIR] [--size WxH]   (drives the UI, see "
     "below)\n"
     "       rhythm-runner --level N   (plays the level in a window)\n"
+    "  --character NAME: with --level, the character who runs it (MusicBoy, FoxyHair, ... RedCap)\n"
     "       rhythm-runner --help | -h\n"
     "  --size WxH: the headless screen in pixels, 16 to 8192 each way (540x960; 960x540 with --shots or "
     "--ui-script)\n"
@@ -60,12 +61,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
   std::vector<char*> rest;
   bool haveLevel = false;
-  std::string inputArg, shotsArg, shotsDirArg;
+  std::string inputArg, shotsArg, shotsDirArg, characterArg;
   bool haveShots = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string a = args[i];
     if (a != "--level" && a != "--input" && a != "--shots" && a != "--shots-dir" && a != "--size" &&
-        a != "--ui-script") {
+        a != "--ui-script" && a != "--character") {
       rest.push_back(args[i]);
       continue;
     }
@@ -76,6 +77,8 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
     const std::string v = args[++i];
     if (a == "--input") {
       inputArg = v;
+    } else if (a == "--character") {
+      characterArg = v;
     } else if (a == "--ui-script") {
       out.uiScript = v;
     } else if (a == "--size") {
@@ -106,6 +109,18 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
   }
   if (haveShots && !LevelHarness::ParseShotTimes(shotsArg, out.shots, error)) return false;
   if (!shotsDirArg.empty()) out.shotsDir = shotsDirArg;
+  if (!characterArg.empty()) {
+    if (!haveLevel) {
+      error = "--character needs --level";
+      return false;
+    }
+    out.character = ParseCharacterType(characterArg);
+    if (!out.character) {
+      error = "--character needs one of the 26 character names (MusicBoy, FoxyHair, ... RedCap), not '" +
+              characterArg + "'";
+      return false;
+    }
+  }
   if (haveLevel) {
     out.input = inputArg;
   } else if (!inputArg.empty()) {

@@ -1,8 +1,10 @@
 #pragma once
 // The game's command line: what main() is asked to do, checked before anything starts.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/CharacterType.h"
 #include "engine/Application.h"
 
 namespace cli {
@@ -10,9 +12,10 @@ namespace cli {
 struct Options {
   engine::AppConfig config;
   bool help = false;
-  int level = 0;              // 0: no --level, the game opens on its splash
-  std::string input;          // --input with --level: the level's input track
-  std::vector<double> shots;  // with --level, run times; without, seconds of the splash
+  int level = 0;                           // 0: no --level, the game opens on its splash
+  std::string input;                       // --input with --level: the level's input track
+  std::vector<double> shots;               // with --level, run times; without, seconds of the splash
+  std::optional<CharacterType> character;  // --character with --level: who runs it
   std::string shotsDir = ".";
   std::string uiScript;    // --ui-script: a headless UI driver's script
   bool sizeGiven = false;  // --size set config.width x config.height

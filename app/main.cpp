@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   ConnectLayers();
   int code = 0;
   if (options.level > 0) {
+    LevelHarness::WearCharacter(options.character);
     if (!options.config.headless) {
       code = LevelHarness::PlayWindowed(options.config, options.level);
     } else {

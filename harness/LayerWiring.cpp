@@ -7,12 +7,56 @@
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/Tutorial.h"
 #include "gameplay/score/ScoreController.h"
+#include "meta/CharacterView.h"
 #include "meta/MetaHooks.h"
+#include "meta/characters/CharacterStorage.h"
 #include "meta/characters/CharactersManager.h"
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
 #include "ui/views/PageManager.h"
+
+namespace {
+WearColors ToWear(const CustomCharacter& c) {
+  return {c.TopWearColor,          c.TopWearShadowColor, c.TopSupWearColor, c.BottomWearColor,
+          c.BottomWearShadowColor, c.BootsColor,         c.BootsShadowColor};
+}
+
+// The character views dress from the catalogue and the upgrade levels; before the
+// characters are loaded (tools, some tests) they keep their templates' own look.
+void ConnectCharacterViews() {
+  CharacterSkinLinks& links = CharacterView::Links();
+  links.animationType = [](CharacterType t) -> std::optional<int> {
+    const CharacterConfig* data = CharacterStorage::Instance().GetData(t);
+    if (!data) return std::nullopt;
+    return static_cast<int>(data->AnimationType);
+  };
+  links.currentIsSkin = [](CharacterType t) -> std::optional<bool> {
+    if (!CharactersManager::IsInitialized()) return std::nullopt;
+    return CharactersManager::GetCharacterData(t).LevelManager().IsSkinAvailable();
+  };
+  links.currentColors = [](CharacterType t) -> std::optional<WearColors> {
+    if (!CharactersManager::IsInitialized()) return std::nullopt;
+    return ToWear(CharactersManager::GetCharacterData(t).LevelManager().CurrentColors());
+  };
+  links.defaultColors = [](CharacterType t) -> std::optional<WearColors> {
+    const CharacterConfig* data = CharacterStorage::Instance().GetData(t);
+    if (!data) return std::nullopt;
+    return ToWear(data->DefaultSkinColors);
+  };
+  links.subscribeLevelChanged = [](CharacterType t, std::function<void()> action) -> std::function<void()> {
+    if (!CharactersManager::IsInitialized()) return {};
+    CharacterLevel* level = &CharactersManager::GetCharacterData(t).LevelManager();
+    engine::Subscription sub = level->Changed.Add(std::move(action));
+    // The managers live for the process; a reload of the characters (tests) makes new ones.
+    return [level, sub, t] {
+      if (CharactersManager::IsInitialized() &&
+          &CharactersManager::GetCharacterData(t).LevelManager() == level)
+        level->Changed.Remove(sub);
+    };
+  };
+}
+}  // namespace
 
 void ConnectLayers() {
   using Tarnwick::Localization::LocalizedTexts;
@@ -21,6 +65,8 @@ void ConnectLayers() {
   core.MuteSFX = &MusicManager::MuteSFX;
   core.Language = &LocalizedTexts::Language;
   core.SetLanguage = &LocalizedTexts::SetLanguage;
+
+  ConnectCharacterViews();
 
   PlatformHooks& platform = PlatformHooks::Get();
   platform.TutorialIsOver = &Tutorial::IsOver;

@@ -111,6 +111,8 @@ std::string RunOutcome::Summary() const {
 }
 
 namespace {
+std::optional<CharacterType> gWornCharacter;
+
 // What a level run needs before it can be played: the render, physics and effect
 // components its templates use, the layers' hooks, and what the loading page starts in
 // the full game.
@@ -120,11 +122,16 @@ void StartRunServices() {
   ConnectLayers();
   // The characters come before the remote settings, as on the loading page.
   if (!CharactersManager::IsInitialized()) CharactersManager::Init();
+  if (gWornCharacter) CharactersManager::SetCurrent(*gWornCharacter);
   RemoteData::Initialize();
   LevelsController::Initialize();
   RevivalsController::Initialize();
 }
 }  // namespace
+
+void LevelHarness::WearCharacter(std::optional<CharacterType> type) {
+  gWornCharacter = type;
+}
 
 RunOutcome LevelHarness::Play(const Options& options) {
   RunOutcome out;

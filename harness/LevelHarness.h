@@ -3,9 +3,11 @@
 // scene loader, starts the run, feeds the presses frame by frame, records the run's
 // events and reports how the run ended.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/CharacterType.h"
 #include "engine/Application.h"
 #include "engine/Math.h"
 #include "harness/InputTrack.h"
@@ -81,4 +83,8 @@ class LevelHarness {
   // runner waits at its last checkpoint (or the start) for the next tap, and after the
   // finish the level starts over. Runs until the window closes.
   static int PlayWindowed(engine::AppConfig config, int level);
+
+  // The character the next runs wear, chosen once the characters are loaded (their saved
+  // choice would otherwise win); none keeps the saved one.
+  static void WearCharacter(std::optional<CharacterType> type);
 };

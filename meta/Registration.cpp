@@ -5,6 +5,7 @@
 // One per source file, beside the component it registers.
 void RegisterCharacterView();
 void RegisterUnlockingCharacters();
+void RegisterLivesIndicator();
 
 namespace Tarnwick {
 
@@ -16,6 +17,7 @@ void RegisterMeta() {
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterCharacterView();
   ::RegisterUnlockingCharacters();
+  ::RegisterLivesIndicator();
 }
 
 }  // namespace Tarnwick

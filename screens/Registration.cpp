@@ -7,6 +7,7 @@
 void RegisterBackAnimationController();
 void RegisterDialog();
 void RegisterGamePage();
+void RegisterGameLivesView();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 void RegisterLoadingPage();
@@ -34,6 +35,7 @@ void RegisterScreens() {
   ::RegisterBackAnimationController();
   ::RegisterDialog();
   ::RegisterGamePage();
+  ::RegisterGameLivesView();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   ::RegisterLoadingPage();

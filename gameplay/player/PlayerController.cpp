@@ -101,16 +101,17 @@ void PlayerController::InitCharacterView(CharacterType type) {
   if (!view) return;
   view->SetCustomPartsVisible(false);
   view->transform()->SetParent(transform(), false);
-  if (auto* a = view->Animator.Get()) a->SetEnabled(true);
+  if (auto* a = view->Animator()) a->SetEnabled(true);
   Tarnwick::Extensions::Engine::ObjectExtensions::SetLayer(view->gameObject(), LayerHelper::Character);
   view->transform()->SetLocalPosition({0, 0, -1});
   view->transform()->SetLocalScale({0.4f, 0.4f, 0.4f});
-  if (auto* shadow = view->Shadow.Get()) shadow->SetActive(false);
+  if (auto* shadow = view->Shadow()) shadow->SetActive(false);
+  view->InitFx();
   view->EnableFx();
 }
 
 void PlayerController::ChangeCharacter(CharacterType type) {
-  if (auto* view = View(Character)) CharacterTypeHelper::ReleaseCharacter(view->Type, view);
+  if (auto* view = View(Character)) CharacterTypeHelper::ReleaseCharacter(view->Type(), view);
   Character = nullptr;
   InitCharacterView(type);
 }

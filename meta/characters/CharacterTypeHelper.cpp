@@ -44,9 +44,9 @@ CharacterView* CharacterTypeHelper::GetCharacter(CharacterType type) {
     free.pop_back();
     if (!view) continue;  // destroyed with a scene while it was out
     view->gameObject()->SetActive(true);
+    view->OnReceived();  // dressed in the character's level as it is now
     return view;
   }
-  // Only some characters have their own drawing yet; the rest wear the first one's.
   std::string path = "Characters/" + CharacterTypeName(type);
   auto prefab = engine::Resources::Load<engine::Prefab>(path);
   if (!prefab) {
@@ -64,7 +64,9 @@ CharacterView* CharacterTypeHelper::GetCharacter(CharacterType type) {
     if (g) engine::Destroy(g);
     return nullptr;
   }
-  view->Type = type;
+  // A made view dressed itself when it woke; the stored type only matters to a view
+  // class without its own.
+  view->SetType(type);
   return view;
 }
 
@@ -74,6 +76,7 @@ void CharacterTypeHelper::ReleaseCharacter(CharacterType type, CharacterView* vi
   auto& free = Pool()[type];
   for (auto& h : free)
     if (h == view) return;  // never pooled twice
+  view->OnReleased();
   view->transform()->SetParent(Root(), false);
   view->gameObject()->SetActive(false);
   free.push_back(view);

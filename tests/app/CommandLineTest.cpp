@@ -84,6 +84,10 @@ TEST(CommandLineParse, RefusesBadLines) {
       {{"--headless", "--ui-script"}, "--ui-script needs a value"},
       {{"--headless", "--ui-script", "s.txt", "--level", "1"}, "not with --level or --shots"},
       {{"--headless", "--ui-script", "s.txt", "--shots", "1"}, "not with --level or --shots"},
+      {{"--headless", "--character", "Toad"}, "--character needs --level"},
+      {{"--headless", "--level", "1", "--character", "toad"}, "one of the 26 character names"},
+      {{"--headless", "--level", "1", "--character", "../Toad"}, "one of the 26 character names"},
+      {{"--headless", "--level", "1", "--character"}, "--character needs a value"},
   };
   for (const auto& c : cases) {
     cli::Options o;
@@ -91,6 +95,17 @@ TEST(CommandLineParse, RefusesBadLines) {
     EXPECT_FALSE(ParseLine(c.line, o, error)) << c.line.front();
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+TEST(CommandLineParse, CharacterPicksWhoRunsTheLevel) {
+  cli::Options o;
+  std::string error;
+  ASSERT_TRUE(ParseLine({"--headless", "--level", "1", "--character", "Cyborg"}, o, error)) << error;
+  ASSERT_TRUE(o.character);
+  EXPECT_EQ(*o.character, CharacterType::Cyborg);
+  cli::Options none;
+  ASSERT_TRUE(ParseLine({"--headless", "--level", "1"}, none, error)) << error;
+  EXPECT_FALSE(none.character);
 }
 
 TEST(CommandLineParse, SizeSetsTheHeadlessScreenAndShotsDefaultToLandscape) {

@@ -16,7 +16,7 @@ TEST_F(RunnerTest, WearsTheChosenCharacterOnTheCharacterLayer) {
   ASSERT_TRUE(p);
   CharacterView* view = Worn(p);
   ASSERT_TRUE(view);
-  EXPECT_EQ(view->Type, CharacterType::MusicBoy);
+  EXPECT_EQ(view->Type(), CharacterType::MusicBoy);
   EXPECT_EQ(view->transform()->parent(), p->transform());
   EXPECT_EQ(view->gameObject()->layer(), LayerHelper::Character);
   EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.4f);
@@ -26,8 +26,8 @@ TEST_F(RunnerTest, WearsTheChosenCharacterOnTheCharacterLayer) {
   p->StartGame();
   app.Step(3);
   EXPECT_EQ(view->currentClip(), "MusicBoy/Run");
-  ASSERT_TRUE(view->Animator);
-  EXPECT_TRUE(view->Animator->IsPlaying("MusicBoy/Run"));
+  ASSERT_TRUE(view->Animator());
+  EXPECT_TRUE(view->Animator()->IsPlaying("MusicBoy/Run"));
   Hold(true);
   app.Step(2);
   Hold(false);
@@ -44,7 +44,7 @@ TEST_F(RunnerTest, ChangingTheCharacterMidLevelGivesTheOldViewBack) {
   CharacterView* second = Worn(p);
   ASSERT_TRUE(second);
   EXPECT_NE(first, second);
-  EXPECT_EQ(second->Type, CharacterType::FoxyHair);
+  EXPECT_EQ(second->Type(), CharacterType::FoxyHair);
   EXPECT_FALSE(first->gameObject()->activeSelf()) << "back in the pool";
   // The pool hands the returned view out again before building a new one.
   EXPECT_EQ(CharacterTypeHelper::GetCharacter(CharacterType::MusicBoy), first);
