@@ -3,6 +3,7 @@
 #include "core/CoreHooks.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/music/MusicManager.h"
+#include "gameplay/run/Tutorial.h"
 #include "meta/MetaHooks.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
@@ -15,6 +16,8 @@ void ConnectLayers() {
   core.Language = &LocalizedTexts::Language;
   core.SetLanguage = &LocalizedTexts::SetLanguage;
 
-  MetaHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  MetaHooks& meta = MetaHooks::Get();
+  meta.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  meta.IsTutorialOver = &Tutorial::IsOver;
   GameplayHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
 }

@@ -9,6 +9,7 @@
 #include "gameplay/objects/Coin.h"
 #include "harness/LayerWiring.h"
 #include "meta/ChangeCharactersPopup.h"
+#include "meta/rewards/BoostersManager.h"
 #include "screens/GamePage.h"
 #include "support/TestSupport.h"
 #include "text/localization/LocalizedTexts.h"
@@ -54,8 +55,8 @@ TEST_F(LayerWiringTest, UnwiredLayersRunOnTheirOwn) {
   EXPECT_EQ(Settings::Language(), other);
   EXPECT_EQ(LocalizedTexts::Language(), before);
 
-  EXPECT_EQ(LevelObjectsMeta::Boost(3), 3);
-  LevelObjectsMeta::Increase(LevelObjectsMeta::DailyCoinsCount, 1);  // goes nowhere
+  // With no booster held a coin is worth 1.
+  EXPECT_EQ(BoostersManager::CoinsBoost(3), 3);
 }
 
 TEST_F(LayerWiringTest, WiredTheCharactersPopupAndTheRunReachTheGamePage) {
