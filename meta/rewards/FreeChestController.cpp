@@ -70,7 +70,7 @@ void FreeChestController::Initialize() {
   } else {
     // No wait this series can start is longer than the next one; an end further away
     // comes from a clock set back, and would hold the chest for as long.
-    const DateTime latest = PlusMinutes(now, std::max(_nextDurationMinutes, kTutorialMinutes));
+    const DateTime latest = PlusMinutes(now, _nextDurationMinutes);
     if (_timerEndTime.Ticks > latest.Ticks) {
       engine::Log::Warning("[FreeChest] The chest's wait ends later than any wait from now; shortened");
       SetTimerEndTime(latest);
