@@ -125,16 +125,13 @@ void StartRunServices() {
   RemoteData::Initialize();
   LevelsController::Initialize();
   RevivalsController::Initialize();
-  // What the loading page starts once network time has arrived or failed; a level run
-  // asks for no network time, so the device clock stands in for it.
-  static bool rewardsStarted = false;
-  if (!rewardsStarted) {
-    rewardsStarted = true;
-    FreeChestController::Initialize();
-    BoostersManager::Initialize();
-    DailyQuestsController::Init();
-    DailyController::Init();
-  }
+  // What the loading page starts once network time has arrived or failed, from the
+  // saved files of the data folder; a level run asks for no network time, so the device
+  // clock stands in for it.
+  FreeChestController::Initialize();
+  BoostersManager::Initialize();
+  DailyQuestsController::Init();
+  DailyController::Init();
 }
 }  // namespace
 
