@@ -2,7 +2,7 @@
 // Gameplay's hook table: everything the run and the level map ask of the screens above.
 // The start-up wiring fills it; an empty hook does what its comment says, so gameplay
 // also runs on its own (tests, tools). Some entries stand for parts not built yet that
-// will sit below gameplay (boosters, quests and the character catalogue in meta): once
+// will sit below gameplay (the character catalogue in meta): once
 // those exist the callers call them directly and the entries go.
 #include <functional>
 #include <string>
@@ -15,12 +15,6 @@ struct GameplayHooks {
   // GamePage::ChangeCharacterPopupEnable: shows or hides the in-level characters button.
   // Empty: nothing.
   std::function<void(bool enable)> ChangeCharacterPopupEnable;
-
-  // --- the level objects (coin boosters and daily quests) ---
-  // The coins a pick-up of `value` is worth. Empty: `value`.
-  std::function<int(int value)> CoinsBoost;
-  // One step of a daily quest (LevelObjectsMeta::Quest). Empty: nothing.
-  std::function<void(int quest, int value)> IncreaseValue;
 
   // --- the level map ---
   // MainPage::SetPlayButtonText(animated). Empty: nothing.

@@ -80,6 +80,7 @@ void ConnectLayers() {
 
   MetaHooks& meta = MetaHooks::Get();
   meta.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  meta.IsTutorialOver = &Tutorial::IsOver;
   meta.PlayNewCharacterSound = [] { MusicManager::PlaySFX(SfxType::NEW_CHARACTER); };
 
   GameplayHooks& gameplay = GameplayHooks::Get();

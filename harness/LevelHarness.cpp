@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "core/ApplicationObserver.h"
 #include "core/RemoteData.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -26,6 +27,10 @@
 #include "gameplay/run/TemporarySaver.h"
 #include "harness/LayerWiring.h"
 #include "meta/characters/CharactersManager.h"
+#include "meta/rewards/BoostersManager.h"
+#include "meta/rewards/DailyController.h"
+#include "meta/rewards/DailyQuestsController.h"
+#include "meta/rewards/FreeChestController.h"
 #include "screens/Registration.h"
 #include "services/analytics/Analytics.h"
 
@@ -126,6 +131,13 @@ void StartRunServices() {
   RemoteData::Initialize();
   LevelsController::Initialize();
   RevivalsController::Initialize();
+  // What the loading page starts once network time has arrived or failed, from the
+  // saved files of the data folder; a level run asks for no network time, so the device
+  // clock stands in for it.
+  FreeChestController::Initialize();
+  BoostersManager::Initialize();
+  DailyQuestsController::Init();
+  DailyController::Init();
 }
 }  // namespace
 
@@ -282,6 +294,9 @@ int LevelHarness::RunFromCommandLine(engine::AppConfig config, int level, const 
   // The shots show the level as the player sees it, progress bar included.
   options.progressBar = shots;
   const RunOutcome outcome = Play(options);
+  // The process ends as the game's does, so what is saved on quit (the quests'
+  // progress, the boosters) is saved.
+  Tarnwick::ApplicationObserver::Quit();
   std::printf("%s\n", outcome.Summary().c_str());
   for (const std::string& path : outcome.shots) std::printf("shot: %s\n", path.c_str());
   std::fflush(stdout);

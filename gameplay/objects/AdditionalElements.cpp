@@ -8,6 +8,7 @@
 #include "gameplay/objects/Coin.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
+#include "meta/rewards/DailyQuestsController.h"
 
 void RegisterAdditionalElements() {
   engine::EnumRegistry::Register<ElementType>(
@@ -30,7 +31,7 @@ void AdditionalElements::Trampoline(PlayerController* player) {
   player->JumpHeight = height * kTrampolineFactor;
   player->Jumping(true);
   player->JumpHeight = height;
-  LevelObjectsMeta::Increase(LevelObjectsMeta::DailyLongJumps, 1);
+  DailyQuestsController::IncreaseValue(QuestType::DailyLongJumps, 1);
 }
 
 void AdditionalElements::GravityReverse(PlayerController* player) {
@@ -39,7 +40,7 @@ void AdditionalElements::GravityReverse(PlayerController* player) {
   engine::Transform* t = player->transform();
   engine::Vector3 s = t->localScale();
   t->SetLocalScale({s.x, -s.y, 1});
-  LevelObjectsMeta::Increase(LevelObjectsMeta::DailyGravityReverse, 1);
+  DailyQuestsController::IncreaseValue(QuestType::DailyGravityReverse, 1);
   player->Gravity = -player->Gravity;
   player->jumpFactor = -player->jumpFactor;
   if (player->jumpFactor > 0)

@@ -9,6 +9,8 @@
 #include "gameplay/hardmode/GamePlusController.h"
 #include "gameplay/music/BeatDetector.h"
 #include "gameplay/run/LevelManager.h"
+#include "meta/rewards/BoostersManager.h"
+#include "meta/rewards/DailyQuestsController.h"
 
 namespace {
 ::TemporarySaver& Record() {
@@ -77,7 +79,7 @@ void Coin::OnBeat(float value) {
 void Coin::OnTriggerEnter2D(engine::Collider2D* other) {
   // A coin already taken (two runner colliders entering in one step) credits nothing more.
   if (!other || !other->gameObject()->CompareTag("Player") || Taken()) return;
-  const int amount = LevelObjectsMeta::Boost(1);
+  const int amount = BoostersManager::CoinsBoost(1);
   ::TemporarySaver& record = Record();
   record.SetCoins(static_cast<long long>(record.Coins()) + amount);
 
@@ -92,7 +94,7 @@ void Coin::OnTriggerEnter2D(engine::Collider2D* other) {
     if (Coin* coin = self.Get()) coin->HideLabel();
   });
   SetShown(false);
-  LevelObjectsMeta::Increase(LevelObjectsMeta::DailyCoinsCount, 1);
+  DailyQuestsController::IncreaseValue(QuestType::DailyCoinsCount, 1);
 }
 
 void Coin::Update() {
@@ -110,7 +112,7 @@ void Coin::OnRestart(bool) {
   const bool taken = Taken();
   if (taken && ahead) {
     ::TemporarySaver& record = Record();
-    record.SetCoins(static_cast<long long>(record.Coins()) - LevelObjectsMeta::Boost(1));
+    record.SetCoins(static_cast<long long>(record.Coins()) - BoostersManager::CoinsBoost(1));
   }
   StopDelayedCall();
   HideLabel();

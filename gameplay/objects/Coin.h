@@ -14,20 +14,6 @@
 #include "gameplay/GameplayHooks.h"
 #include "text/component/Text.h"
 
-// The coin boosters and daily quests, through gameplay's hook table. Until they are
-// wired a coin is worth 1 and quest steps go nowhere.
-struct LevelObjectsMeta {
-  // The quest kinds the level objects count (their numbers in the quest table).
-  enum Quest : int { DailyCoinsCount = 0, DailyJetPackFly = 4, DailyGravityReverse = 5, DailyLongJumps = 6 };
-  static int Boost(int value) {
-    auto& boost = GameplayHooks::Get().CoinsBoost;
-    return boost ? boost(value) : value;
-  }
-  static void Increase(Quest quest, int value) {
-    if (auto& increase = GameplayHooks::Get().IncreaseValue) increase(quest, value);
-  }
-};
-
 class Coin : public engine::Behaviour {
  public:
   const char* TypeName() const override { return "Coin"; }

@@ -8,6 +8,7 @@
 #include "gameplay/objects/Coin.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/run/LevelManager.h"
+#include "meta/rewards/DailyQuestsController.h"
 
 void RegisterPowerUp() {
   engine::EnumRegistry::Register<PowerUpType>(
@@ -46,7 +47,7 @@ void PowerUp::OnTriggerEnter2D(engine::Collider2D* other) {
   PlayerController* runner = LevelManager::Player.Get();
   if (Type == PowerUpType::JetPack) {
     PlayerController::IsFlyCharacter = _enable;
-    if (PlayerController::IsFlyCharacter) LevelObjectsMeta::Increase(LevelObjectsMeta::DailyJetPackFly, 1);
+    if (PlayerController::IsFlyCharacter) DailyQuestsController::IncreaseValue(QuestType::DailyJetPackFly, 1);
   } else if (Type == PowerUpType::SkateBoard) {
     PlayerController::IsSlowMotion = _enable;
     if (runner) {

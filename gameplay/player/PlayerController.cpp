@@ -19,6 +19,7 @@
 #include "meta/CharacterView.h"
 #include "meta/characters/CharacterTypeHelper.h"
 #include "meta/characters/CharactersManager.h"
+#include "meta/rewards/DailyQuestsController.h"
 
 bool PlayerController::GodMode = false;
 bool PlayerController::IsGame = false;
@@ -414,7 +415,7 @@ void PlayerController::Jumping(bool trampoline) {
     engine::Vector2 at = ground ? ground.point : engine::Vector2{p.x, p.y - _playerCenterOffsetY};
     PlayEffect(JumpFX, {at.x + JumpFXOffset.x, at.y + JumpFXOffset.y});
     rb->AddForce({0, JumpHeight * jumpFactor}, engine::ForceMode2D::Impulse);
-    // The daily-jumps quest counts here once the quest controller exists.
+    DailyQuestsController::IncreaseValue(QuestType::DailyJumps, 1);
     bCanJump = false;
     _pressBuffer = 0;
     _tookOff = true;

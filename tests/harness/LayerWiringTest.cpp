@@ -11,6 +11,7 @@
 #include "gameplay/run/Tutorial.h"
 #include "harness/LayerWiring.h"
 #include "meta/ChangeCharactersPopup.h"
+#include "meta/rewards/BoostersManager.h"
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "support/TestSupport.h"
@@ -57,8 +58,8 @@ TEST_F(LayerWiringTest, UnwiredLayersRunOnTheirOwn) {
   EXPECT_EQ(Settings::Language(), other);
   EXPECT_EQ(LocalizedTexts::Language(), before);
 
-  EXPECT_EQ(LevelObjectsMeta::Boost(3), 3);
-  LevelObjectsMeta::Increase(LevelObjectsMeta::DailyCoinsCount, 1);  // goes nowhere
+  // With no booster held a coin is worth 1.
+  EXPECT_EQ(BoostersManager::CoinsBoost(3), 3);
 }
 
 TEST_F(LayerWiringTest, WiredTheCharactersPopupAndTheRunReachTheGamePage) {

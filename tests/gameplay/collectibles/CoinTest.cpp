@@ -2,6 +2,7 @@
 #include "CollectiblesFixture.h"
 #include "engine/GameObject.h"
 #include "gameplay/music/BeatDetector.h"
+#include "meta/rewards/BoostersManager.h"
 
 namespace collectibles_test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(CoinTest, ARunnerTakesACoinOnceAndTheLabelRisesThenHides) {
   RunTo(20.5f);
   EXPECT_EQ(Record().Coins(), 1);
   EXPECT_EQ(changes, (std::vector<int>{1}));
-  EXPECT_EQ(QuestSteps(LevelObjectsMeta::DailyCoinsCount), 1);
+  EXPECT_EQ(QuestSteps(QuestType::DailyCoinsCount), 1);
   EXPECT_FALSE(Shown(coin));
   ASSERT_TRUE(coin->LabelVisible());
   EXPECT_EQ(coin->_plusOneText->Value(), "+1");
@@ -46,7 +47,10 @@ TEST_F(CoinTest, ARunnerTakesACoinOnceAndTheLabelRisesThenHides) {
 }
 
 TEST_F(CoinTest, ABoostedCoinCreditsThreeAndACheckpointRestartTakesTheCoinsAheadBack) {
-  GameplayHooks::Get().CoinsBoost = [](int v) { return v + 2 * v; };  // two boosters
+  // Two boosters of different kinds, one limited and one that never ends.
+  BoostersManager::Add(BoosterType::CoinsX2, 15, false);
+  BoostersManager::Add(BoosterType::Vip, 0, true);
+  ASSERT_EQ(BoostersManager::Data.Count(), 2u);
   PlaceCoins({20, 30, 40});
   Load();
   RunTo(41);

@@ -27,6 +27,8 @@
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/TemporarySaver.h"
 #include "gameplay/run/Tutorial.h"
+#include "meta/rewards/BoostersManager.h"
+#include "meta/rewards/DailyQuestsController.h"
 #include "support/LevelParts.h"
 #include "support/TestSupport.h"
 #include "ui/core/Recycler.h"
@@ -64,16 +66,17 @@ class CollectiblesTest : public ::testing::Test, private PoolAssets {
   testing_support::HeadlessApp app{""};
   engine::GameObject* level = nullptr;
   PlayerController* player = nullptr;
-  std::vector<std::pair<LevelObjectsMeta::Quest, int>> quests;
 
   void SetUp() override {
     testing_support::InstallLevelParts();
     engine::Tweens::Install();
     engine::Input::InjectMouseMove({-100, -100});
     Tutorial::SetIsOver(true);
-    GameplayHooks::Get().IncreaseValue = [this](int q, int v) {
-      quests.push_back({LevelObjectsMeta::Quest(q), v});
-    };
+    // One quest of every kind with a target out of reach, so every counted step shows.
+    DailyQuestsData counters;
+    for (int kind = 0; kind < kQuestTypeCount; ++kind)
+      counters.Quests.Add({Tarnwick::DateTime::MinValue(), QuestType(kind), 1 << 30, 0, 350});
+    DailyQuestsController::Data = counters;
     LevelsController::Initialize();
 
     level = engine::GameObject::Create("Level");
@@ -94,7 +97,11 @@ class CollectiblesTest : public ::testing::Test, private PoolAssets {
     ASSERT_TRUE(player);
   }
 
-  void TearDown() override { GameplayHooks::Get() = {}; }
+  void TearDown() override {
+    GameplayHooks::Get() = {};
+    DailyQuestsController::Data.reset();
+    BoostersManager::Data.Clear();
+  }
 
   void BuildGround(int width) {
     auto loops = engine::CollisionOutlines::Build(width, 2, [](int, int) { return true; });
@@ -140,10 +147,10 @@ class CollectiblesTest : public ::testing::Test, private PoolAssets {
     app.Step();
   }
 
-  int QuestSteps(LevelObjectsMeta::Quest q) const {
-    int n = 0;
-    for (auto& [kind, v] : quests) n += kind == q ? v : 0;
-    return n;
+  static int QuestSteps(QuestType q) {
+    for (const QuestData& quest : DailyQuestsController::Data->Quests)
+      if (quest.Type == q) return quest.Received;
+    return 0;
   }
 
   static ::TemporarySaver& Record() { return ::TemporarySaver::Instance(); }

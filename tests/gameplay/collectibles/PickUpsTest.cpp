@@ -45,11 +45,11 @@ TEST_F(PickUpTest, PowerUpsSwitchTheirPowerAndHideUntilARestart) {
     PlayerController::IsSlowMotion = c.slowBefore;
     player->Speed = 5;
     player->currentPitch = 0.5f;
-    const int questsBefore = QuestSteps(LevelObjectsMeta::DailyJetPackFly);
+    const int questsBefore = QuestSteps(QuestType::DailyJetPackFly);
     RunTo(x + 1);
     EXPECT_EQ(PlayerController::IsFlyCharacter, c.flyAfter);
     EXPECT_EQ(PlayerController::IsSlowMotion, c.slowAfter);
-    EXPECT_EQ(QuestSteps(LevelObjectsMeta::DailyJetPackFly) - questsBefore, c.jetPackQuests);
+    EXPECT_EQ(QuestSteps(QuestType::DailyJetPackFly) - questsBefore, c.jetPackQuests);
     if (pickUps[i]->GetComponent<PowerUp>()->Type == PowerUpType::SkateBoard) {
       EXPECT_EQ(player->currentPitch, 1);
       EXPECT_EQ(player->Speed, player->OriginalSpeed);
@@ -110,7 +110,7 @@ TEST_F(PickUpTest, TwoGravityReversersTurnTheRunnerOverAndBack) {
   engine::Color down = LineColor(lines->up);
   EXPECT_NEAR(down.g, 1.0f, 1e-4);
   EXPECT_NEAR(down.b, 23 / 255.0f, 1e-4);
-  EXPECT_EQ(QuestSteps(LevelObjectsMeta::DailyGravityReverse), 2);
+  EXPECT_EQ(QuestSteps(QuestType::DailyGravityReverse), 2);
 
   RestartFromCheckpointAt(10);
   EXPECT_TRUE(first->GetComponent<engine::BoxCollider2D>()->enabled());
@@ -143,7 +143,7 @@ TEST_F(PickUpTest, ATrampolineGivesOneJumpOfOnePointThreeTimesTheHeight) {
   const float boosted = TakeOffSpeed(app, player, 10);
   EXPECT_NEAR(boosted / normal, 1.3f, 0.02f);
   EXPECT_EQ(player->JumpHeight, height) << "bit for bit";
-  EXPECT_EQ(QuestSteps(LevelObjectsMeta::DailyLongJumps), 1);
+  EXPECT_EQ(QuestSteps(QuestType::DailyLongJumps), 1);
   EXPECT_FALSE(pad->GetComponent<engine::BoxCollider2D>()->enabled());
   auto* animator = pad->GetComponent<engine::SpriteAnimator>();
   EXPECT_TRUE(animator->CurrentClip() && animator->CurrentClip()->name == "Bounce");

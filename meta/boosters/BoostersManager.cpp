@@ -1,7 +1,0 @@
-#include "meta/boosters/BoostersManager.h"
-
-bool BoostersManager::IsInit = false;
-
-void BoostersManager::Initialize() {
-  IsInit = true;
-}
