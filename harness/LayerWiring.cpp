@@ -2,6 +2,7 @@
 
 #include "core/CoreHooks.h"
 #include "gameplay/GameplayHooks.h"
+#include "gameplay/map/Levels.h"
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/Tutorial.h"
@@ -29,6 +30,10 @@ void ConnectLayers() {
   };
   platform.LoadScore = &ScoreController::LoadScore;
 
-  MetaHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  MetaHooks& meta = MetaHooks::Get();
+  meta.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  meta.TutorialIsOver = &Tutorial::IsOver;
+  meta.UnlockAllLevels = &Levels::UnlockAllLevels;
+  meta.SetUnlockLevelsAfterSubscription = &Levels::SetUnlockLevelsAfterSubscription;
   GameplayHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
 }

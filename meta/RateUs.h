@@ -1,10 +1,3 @@
 #pragma once
-// The rate-us prompt's attempt counter (the prompt itself comes with the meta screens).
-class RateUs {
- public:
-  static constexpr const char* kAttemptsKey = "Attempts";
-  // Once the prompt is settled (rated or declined for good) attempts are not counted.
-  static bool IsSettled;
-  static void AttemptsIncrement();
-  static int Attempts();
-};
+// Kept so callers of the old path still build; the class lives with the shop.
+#include "meta/shop/RateUs.h"

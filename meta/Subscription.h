@@ -1,6 +1,3 @@
 #pragma once
-// The subscription flag. The shop's subscription purchase sets it; nothing here saves it.
-class Subscription {
- public:
-  static bool Enabled;
-};
+// Kept so callers of the old path still build; the class lives with the shop.
+#include "meta/shop/Subscription.h"

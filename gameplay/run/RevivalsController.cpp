@@ -4,7 +4,7 @@
 #include "gameplay/run/LevelManager.h"
 #include "meta/CharacterLives.h"
 #include "meta/CharactersManager.h"
-#include "meta/Subscription.h"
+#include "meta/shop/Subscription.h"
 
 engine::Event<> RevivalsController::LiveRemove{"RevivalsController.LiveRemove"};
 engine::Event<CharacterLives*> RevivalsController::LivesReset{"RevivalsController.LivesReset"};
@@ -59,13 +59,13 @@ void RevivalsController::AddLive() {
 
 void RevivalsController::OnRestart(bool fromCheckpoint) {
   if (fromCheckpoint) return;
-  if (Subscription::Enabled && _livesData) _livesData->RestoreAllLives();
+  if (Subscription::Enabled() && _livesData) _livesData->RestoreAllLives();
   ResetRevivals();
   ResetLives();
 }
 
 void RevivalsController::OnLevelClose() {
-  if (Subscription::Enabled && _livesData) _livesData->RestoreAllLives();
+  if (Subscription::Enabled() && _livesData) _livesData->RestoreAllLives();
 }
 
 bool RevivalsController::CanUseLives() {

@@ -9,7 +9,7 @@
 #include "gameplay/run/RevivalsController.h"
 #include "meta/CharacterLives.h"
 #include "meta/CharactersManager.h"
-#include "meta/Subscription.h"
+#include "meta/shop/Subscription.h"
 #include "services/ScreenshotManager.h"
 
 namespace run_test {
@@ -114,7 +114,7 @@ TEST_F(RevivalsTest, AFullRestartWithASubscriptionResetsLivesTwice) {
   CharacterLives& lives = Lives(CharactersManager::Current(), 0, 3);
   Load();
   lives.RemoveLive();
-  Subscription::Enabled = true;
+  Subscription::SetEnabled(true);
   resets = 0;
   LevelManager::RestartLevel(false);
   EXPECT_EQ(resets, 2);
@@ -130,11 +130,11 @@ TEST_F(RevivalsTest, LeavingTheLevelRefillsTheStockOnlyWithASubscription) {
     CharacterLives& lives = Lives(CharactersManager::Current(), 1, 3);
     Load();
     RevivalsController::RemoveLive();
-    Subscription::Enabled = subscribed;
+    Subscription::SetEnabled(subscribed);
     LevelManager::CloseGame();
     EXPECT_EQ(lives.CurrentConsumableLives(), subscribed ? 3 : 2) << "subscribed " << subscribed;
   }
-  Subscription::Enabled = false;
+  Subscription::SetEnabled(false);
 }
 
 TEST_F(RevivalsTest, ChangingTheCharacterMovesTheSubscriptions) {
