@@ -119,6 +119,26 @@ TEST_F(CinemaTest, SixClaimsCountOneToFiveThenTheFreeOneStartsAgain) {
   EXPECT_EQ(PrefsSerializer::Load<int32_t>("CountSownFilms", -1), 1);
 }
 
+TEST_F(CinemaTest, TimeInTheBackgroundCountsAgainstTheCoolDown) {
+  CinemaController::Init();
+  CinemaController::RewardClaimed();
+  Advance(100);
+  // 150 s away: no ticks, then the resume recomputes from the uptime (and its catch-up
+  // tick takes one second more).
+  nowMicros += int64_t{150} * 1'000'000;
+  uptime += 150;
+  TakeLog();
+  GlobalTimer::SecondsChangeInPause(static_cast<float>(uptime));
+  EXPECT_EQ(TakeLog(), Strings{"CinemaTimerTick(49)"});
+  EXPECT_FALSE(CinemaController::IsCanShowCinema());
+  Advance(49);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "CinemaTimerEnded"), 1);
+  // The countdown ran a second early; the clock decides.
+  EXPECT_FALSE(CinemaController::IsCanShowCinema());
+  Advance(1);
+  EXPECT_TRUE(CinemaController::IsCanShowCinema());
+}
+
 TEST_F(CinemaTest, ASecondClaimDuringTheCloseCountsNothing) {
   CinemaController::Init();
   ASSERT_TRUE(CinemaController::RewardClaimed());
