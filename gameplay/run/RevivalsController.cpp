@@ -59,13 +59,13 @@ void RevivalsController::AddLive() {
 
 void RevivalsController::OnRestart(bool fromCheckpoint) {
   if (fromCheckpoint) return;
-  if (Subscription::Enabled() && _livesData) _livesData->RestoreAllLives();
+  if (Subscription::Enabled && _livesData) _livesData->RestoreAllLives();
   ResetRevivals();
   ResetLives();
 }
 
 void RevivalsController::OnLevelClose() {
-  if (Subscription::Enabled() && _livesData) _livesData->RestoreAllLives();
+  if (Subscription::Enabled && _livesData) _livesData->RestoreAllLives();
 }
 
 bool RevivalsController::CanUseLives() {

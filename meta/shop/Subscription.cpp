@@ -6,6 +6,7 @@
 #include "platform/analytics/MilestoneTracker.h"
 
 bool Subscription::_enabled = false;
+Subscription::Switch Subscription::Enabled;
 engine::Event<> Subscription::Activated;
 engine::Event<> Subscription::Deactivated;
 

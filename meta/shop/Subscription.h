@@ -6,7 +6,17 @@
 
 class Subscription {
  public:
-  static bool Enabled() { return _enabled; }
+  // Reads as a bool; assigning a bool runs SetEnabled.
+  class Switch {
+   public:
+    Switch() = default;
+    Switch(const Switch&) = default;
+    // Copying one switch into another would skip the steps.
+    Switch& operator=(const Switch&) = delete;
+    operator bool() const { return Subscription::_enabled; }
+    Switch& operator=(bool value);
+  };
+  static Switch Enabled;
   // Runs every time, also when the value does not change.
   static void SetEnabled(bool value);
   static engine::Event<> Activated;
@@ -16,3 +26,8 @@ class Subscription {
   static void SetGoodsEnabled(bool value);
   static bool _enabled;
 };
+
+inline Subscription::Switch& Subscription::Switch::operator=(bool value) {
+  Subscription::SetEnabled(value);
+  return *this;
+}

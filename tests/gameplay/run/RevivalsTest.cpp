@@ -114,7 +114,7 @@ TEST_F(RevivalsTest, AFullRestartWithASubscriptionResetsLivesTwice) {
   CharacterLives& lives = Lives(CharactersManager::Current(), 0, 3);
   Load();
   lives.RemoveLive();
-  Subscription::SetEnabled(true);
+  Subscription::Enabled = true;
   resets = 0;
   LevelManager::RestartLevel(false);
   EXPECT_EQ(resets, 2);
@@ -130,11 +130,11 @@ TEST_F(RevivalsTest, LeavingTheLevelRefillsTheStockOnlyWithASubscription) {
     CharacterLives& lives = Lives(CharactersManager::Current(), 1, 3);
     Load();
     RevivalsController::RemoveLive();
-    Subscription::SetEnabled(subscribed);
+    Subscription::Enabled = subscribed;
     LevelManager::CloseGame();
     EXPECT_EQ(lives.CurrentConsumableLives(), subscribed ? 3 : 2) << "subscribed " << subscribed;
   }
-  Subscription::SetEnabled(false);
+  Subscription::Enabled = false;
 }
 
 TEST_F(RevivalsTest, ChangingTheCharacterMovesTheSubscriptions) {

@@ -33,22 +33,22 @@ class SubscriptionTest : public ShopTest {
 };
 
 TEST_F(SubscriptionTest, OnAndOffSwitchTheBoosterTheLevelsAndTheCharacters) {
-  EXPECT_FALSE(Subscription::Enabled()) << "off at start";
+  EXPECT_FALSE(Subscription::Enabled) << "off at start";
   Subscription::SetEnabled(true);
-  EXPECT_TRUE(Subscription::Enabled());
+  EXPECT_TRUE(Subscription::Enabled);
   EXPECT_EQ(calls, (Strings{"Activated", "AddVip", "LevelVideoUnlocks on", "VipCharacters on"}));
   EXPECT_EQ(milestones->Take(), Strings{"SubscriptionPurchased"});
 
-  // Set again: everything runs again.
+  // Set again, by assignment as the debug menu does: everything runs again.
   calls.clear();
-  Subscription::SetEnabled(true);
+  Subscription::Enabled = true;
   EXPECT_EQ(calls, (Strings{"Activated", "AddVip", "LevelVideoUnlocks on", "VipCharacters on"}));
   EXPECT_EQ(milestones->Take(), Strings{"SubscriptionPurchased"});
 
   // Off keeps the levels' video unlocks.
   calls.clear();
   Subscription::SetEnabled(false);
-  EXPECT_FALSE(Subscription::Enabled());
+  EXPECT_FALSE(Subscription::Enabled);
   EXPECT_EQ(calls, (Strings{"Deactivated", "RemoveVip", "VipCharacters off"}));
   EXPECT_TRUE(milestones->Take().empty());
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("Subscription")) << "never saved";
@@ -56,7 +56,7 @@ TEST_F(SubscriptionTest, OnAndOffSwitchTheBoosterTheLevelsAndTheCharacters) {
 
 TEST_F(SubscriptionTest, TakingTheSubscriptionPackLeavesTheSwitchAlone) {
   PurchaseManager::BuyPack(Pack::Subscription);
-  EXPECT_FALSE(Subscription::Enabled());
+  EXPECT_FALSE(Subscription::Enabled);
   EXPECT_EQ(analytics->Take(), Strings{"purchase_completed(packname=subscription)"});
 }
 
