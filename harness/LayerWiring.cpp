@@ -3,6 +3,7 @@
 #include "core/CoreHooks.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/map/LevelMapLinks.h"
+#include "gameplay/map/Levels.h"
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/Tutorial.h"
@@ -11,6 +12,8 @@
 #include "meta/MetaHooks.h"
 #include "meta/characters/CharacterStorage.h"
 #include "meta/characters/CharactersManager.h"
+#include "meta/rewards/BoostersManager.h"
+#include "meta/shop/ShopSeams.h"
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
@@ -56,6 +59,21 @@ void ConnectCharacterViews() {
     };
   };
 }
+
+// The shop grants through the boosters and the characters beside it.
+void ConnectShop() {
+  ShopSeams& shop = ShopSeams::Get();
+  shop.AddVipBooster = [] { BoostersManager::Add(BoosterType::Vip, 0, true); };
+  shop.RemoveVipBooster = [] { BoostersManager::Remove(BoosterType::Vip); };
+  shop.AddSpecialOfferBooster = [] { BoostersManager::Add(BoosterType::SpecialOffer, 0, true); };
+  shop.IsCharacterAvailable = [](CharacterType t) {
+    return CharactersManager::IsInitialized() && CharactersManager::IsCharacterAvailable(t);
+  };
+  shop.SetCharacterAvailable = [](CharacterType t) { CharactersManager::SetCharacterAvailable(t, true); };
+  shop.SetVipCharactersAvailable = [](bool available) {
+    CharactersManager::SetAvailabilityByType(UnlockCharacterType::Vip, available);
+  };
+}
 }  // namespace
 
 void ConnectLayers() {
@@ -67,6 +85,7 @@ void ConnectLayers() {
   core.SetLanguage = &LocalizedTexts::SetLanguage;
 
   ConnectCharacterViews();
+  ConnectShop();
 
   PlatformHooks& platform = PlatformHooks::Get();
   platform.TutorialIsOver = &Tutorial::IsOver;
@@ -81,6 +100,8 @@ void ConnectLayers() {
   MetaHooks& meta = MetaHooks::Get();
   meta.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
   meta.IsTutorialOver = &Tutorial::IsOver;
+  meta.UnlockAllLevels = &Levels::UnlockAllLevels;
+  meta.SetUnlockLevelsAfterSubscription = &Levels::SetUnlockLevelsAfterSubscription;
   meta.PlayNewCharacterSound = [] { MusicManager::PlaySFX(SfxType::NEW_CHARACTER); };
 
   GameplayHooks& gameplay = GameplayHooks::Get();

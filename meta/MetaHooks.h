@@ -21,6 +21,11 @@ struct MetaHooks {
 
   // PopupManager::Open<ChestPopup> without parameters, over what is open. Empty: nothing.
   std::function<void()> OpenChestPopup;
+  // Levels::UnlockAllLevels: every level of the map playable. Empty: nothing.
+  std::function<void()> UnlockAllLevels;
+  // Levels::SetUnlockLevelsAfterSubscription: the video unlock of every level not yet
+  // playable. Empty: nothing (no level map).
+  std::function<void(bool isUnlock)> SetUnlockLevelsAfterSubscription;
 
   // The process's one table.
   static MetaHooks& Get();

@@ -28,7 +28,7 @@
 #include "gameplay/run/Transition.h"
 #include "gameplay/run/Tutorial.h"
 #include "meta/ChangeCharactersPopup.h"
-#include "meta/RateUs.h"
+#include "meta/shop/RateUs.h"
 #include "services/ScreenshotManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsEvents.h"

@@ -2,9 +2,9 @@
 
 #include "core/RemoteData.h"
 #include "gameplay/run/LevelManager.h"
-#include "meta/Subscription.h"
 #include "meta/characters/CharacterLives.h"
 #include "meta/characters/CharactersManager.h"
+#include "meta/shop/Subscription.h"
 
 engine::Event<> RevivalsController::LiveRemove{"RevivalsController.LiveRemove"};
 engine::Event<CharacterLives*> RevivalsController::LivesReset{"RevivalsController.LivesReset"};

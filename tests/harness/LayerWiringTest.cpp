@@ -11,7 +11,9 @@
 #include "gameplay/run/Tutorial.h"
 #include "harness/LayerWiring.h"
 #include "meta/ChangeCharactersPopup.h"
+#include "meta/MetaHooks.h"
 #include "meta/rewards/BoostersManager.h"
+#include "meta/shop/CinemaController.h"
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "support/TestSupport.h"
@@ -103,6 +105,21 @@ TEST_F(LayerWiringTest, WiredThePlatformServicesReadTheTutorialAndTheLevelsOfThi
   EXPECT_EQ(report[0].first, 3);
   EXPECT_EQ(report[0].second, "Starts: 2, attempts 5, complete True");
   EXPECT_TRUE(platform.LoadScore);
+}
+
+TEST_F(LayerWiringTest, WiredTheShopFollowsTheTutorialAndReachesTheLevelMap) {
+  ConnectLayers();
+  // The cinema stays shut until the tutorial is over.
+  Tutorial::SetIsOver(false);
+  CinemaController::Init();
+  EXPECT_FALSE(CinemaController::IsCanShowCinema());
+  CinemaController::ResetForTests();
+  Tutorial::SetIsOver(true);
+  CinemaController::Init();
+  EXPECT_TRUE(CinemaController::IsCanShowCinema());
+  CinemaController::ResetForTests();
+  EXPECT_TRUE(MetaHooks::Get().UnlockAllLevels);
+  EXPECT_TRUE(MetaHooks::Get().SetUnlockLevelsAfterSubscription);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "RunFixture.h"
 #include "core/RemoteData.h"
 #include "gameplay/run/RevivalsController.h"
-#include "meta/Subscription.h"
 #include "meta/characters/CharacterLives.h"
 #include "meta/characters/CharactersManager.h"
+#include "meta/shop/Subscription.h"
 #include "services/ScreenshotManager.h"
 
 namespace run_test {

@@ -1,3 +1,0 @@
-#include "meta/Subscription.h"
-
-bool Subscription::Enabled = false;

@@ -1,7 +1,0 @@
-#include "meta/cinema/CinemaController.h"
-
-bool CinemaController::IsInit = false;
-
-void CinemaController::Init() {
-  IsInit = true;
-}
