@@ -76,18 +76,24 @@ bool OggStream::Read(int64_t first, int count, float* out, bool wait) {
   const int64_t fromHead = std::clamp<int64_t>(headFrames_ - first, 0, count);
   if (fromHead > 0)
     std::memcpy(out, head_.data() + first * ch, static_cast<size_t>(fromHead) * ch * sizeof(float));
-  if (fromHead == count) return true;
-  first += fromHead;
-  count -= static_cast<int>(fromHead);
-  out += fromHead * ch;
-
   std::unique_lock<std::mutex> lock(mutex_, std::defer_lock);
   // The audio thread never waits for the lock: the decoder only holds it to copy a chunk.
   if (wait) {
     lock.lock();
   } else if (!lock.try_lock()) {
-    return false;
+    return fromHead == count;
   }
+  if (fromHead == count) {
+    // Playing the head (after a loop or a restart): the decoder gets ready for what follows.
+    if (want_ != headFrames_) {
+      want_ = headFrames_;
+      wake_.notify_one();
+    }
+    return true;
+  }
+  first += fromHead;
+  count -= static_cast<int>(fromHead);
+  out += fromHead * ch;
   if (want_ != first) {
     want_ = first;
     wake_.notify_one();

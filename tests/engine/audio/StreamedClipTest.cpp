@@ -3,6 +3,7 @@
 // seeks back and forth, a loop's seam and a play to the end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -88,6 +89,35 @@ TEST(StreamedClip, ReadsTheSameSamplesAsTheWholeDecodeInAnyOrder) {
   EXPECT_FALSE(p.streamed->ReadFrames(-1, 1, got.data(), true));
   got.resize(20000 * 2);
   EXPECT_FALSE(p.streamed->ReadFrames(0, 20000, got.data(), true));
+}
+
+// The audio thread cannot wait: a read the decoder has not reached is refused at once
+// (the ring never runs more than a few seconds ahead of the reader) and answered once the
+// decoder got there, with the same samples.
+TEST(StreamedClip, WithoutWaitingAMissIsRefusedAtOnceAndServedOnceDecoded) {
+  testing_support::TempDir dir;
+  const int rate = 8000;
+  Pair p = LoadBoth(dir, 30, 1, rate);
+  ASSERT_TRUE(p.streamed && p.streamed->streamed());
+  std::vector<float> got(2000), want(2000);
+  auto poll = [&](int64_t first) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!p.streamed->ReadFrames(first, 2000, got.data(), false))
+      if (std::chrono::steady_clock::now() > until) return false;
+    return true;
+  };
+  EXPECT_FALSE(p.streamed->ReadFrames(25 * rate, 2000, got.data(), false)) << "far ahead of the decoder";
+  ASSERT_TRUE(poll(25 * rate));
+  ASSERT_TRUE(p.whole->ReadFrames(25 * rate, 2000, want.data(), true));
+  EXPECT_EQ(got, want);
+  // Back to the start, as a loop does: the kept head answers at once, and what follows
+  // it comes without a wait for a reader that keeps asking.
+  EXPECT_TRUE(p.streamed->ReadFrames(0, 2000, got.data(), false));
+  ASSERT_TRUE(p.whole->ReadFrames(0, 2000, want.data(), true));
+  EXPECT_EQ(got, want);
+  ASSERT_TRUE(poll(100000));
+  ASSERT_TRUE(p.whole->ReadFrames(100000, 2000, want.data(), true));
+  EXPECT_EQ(got, want);
 }
 
 TEST(StreamedClip, ShortOggAndWavStayWhole) {
