@@ -47,6 +47,18 @@ class Renderer : public Behaviour {
   // Kept as they enable and disable; valid until the next enable or disable.
   static const std::vector<Renderer*>& enabledRenderers();
 
+  // The world box of a renderer whose box is its mesh's carried by its transform, kept
+  // until the transform's world matrix or the mesh's bounds change (visibility asks for
+  // every renderer's box every frame; most of them never move).
+  struct KeptBox {
+    uint64_t worldStamp = 0;
+    uint64_t meshVersion = 0;
+    Bounds box;
+  };
+
+ protected:
+  mutable KeptBox keptBox_;
+
  private:
   friend class RendererVisibility;
   bool visible_ = false;

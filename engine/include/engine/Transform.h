@@ -38,6 +38,12 @@ class Transform final : public Component {
   Vector3 lossyScale() const;
 
   Matrix4x4 localToWorldMatrix() const;
+  // Names the world matrix: a new value whenever it is recomputed (unique over the run),
+  // so a box derived from it can be kept until it changes.
+  uint64_t worldStamp() const {
+    Refresh();
+    return worldStamp_;
+  }
   Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -74,6 +80,7 @@ class Transform final : public Component {
  private:
   void Touch() {
     ++localStamp_;
+    ++epoch_;
     NoteMoved();
   }
   void AddToMoved();
@@ -91,6 +98,10 @@ class Transform final : public Component {
   // its parent or the parent's own world matrix changes. Stamps are unique per computed
   // matrix, so a parent recomputed since shows as a new stamp.
   void Refresh() const;
+  // Bumped by every placement or parent change anywhere: a node checked since the last
+  // bump needs no walk up its parents (a frame reads thousands of matrices between moves).
+  static inline uint64_t epoch_ = 1;
+  mutable uint64_t checkedEpoch_ = 0;
   uint64_t localStamp_ = 1;
   mutable uint64_t cachedLocalStamp_ = 0;
   mutable uint64_t worldStamp_ = 0;

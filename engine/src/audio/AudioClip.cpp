@@ -1,6 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+
 #include "OggReader.h"
+#include "OggStream.h"
 #include "WavReader.h"
 #include "engine/File.h"
 #include "engine/Log.h"
@@ -13,6 +16,20 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
       frequency_(frequency),
       samples_(static_cast<int64_t>(data.size()) / channels),
       data_(std::move(data)) {}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<detail::OggStream> stream)
+    : name_(std::move(name)),
+      channels_(stream->channels()),
+      frequency_(stream->frequency()),
+      samples_(stream->frames()),
+      stream_(std::move(stream)) {}
+
+bool AudioClip::ReadFrames(int64_t first, int count, float* out, bool wait) const {
+  if (stream_) return stream_->Read(first, count, out, wait);
+  if (first < 0 || count < 0 || first + count > samples_) return false;
+  std::copy_n(data_.data() + first * channels_, static_cast<size_t>(count) * channels_, out);
+  return true;
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
                                                    std::vector<float> data) {
@@ -39,6 +56,16 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
   if (!bytes) {
     Log::Error(Str("[AudioClip] Could not read \"", path, "\""));
     return nullptr;
+  }
+  if (detail::OggReader::Matches(bytes->data(), bytes->size())) {
+    std::string error;
+    auto stream = detail::OggStream::Open(*bytes, kStreamSeconds, error);
+    if (stream) return std::shared_ptr<const AudioClip>(new AudioClip(path, std::move(stream)));
+    if (!error.empty()) {
+      Log::Error(Str("[AudioClip] Could not load \"", path, "\": ", error));
+      return nullptr;
+    }
+    // Short, or no declared length: decoded whole.
   }
   return FromMemory(bytes->data(), bytes->size(), path);
 }

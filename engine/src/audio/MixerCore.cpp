@@ -82,7 +82,7 @@ void MixerCore::Flush() {
 }
 
 void MixerCore::Render(float* out, int frames) {
-  renderer_->Render(out, frames);
+  renderer_->Render(out, frames, true);
   DrainReturns();
 }
 
@@ -95,7 +95,7 @@ void MixerCore::CloseDevice() {
 }
 
 void MixerCore::DeviceCallback(void* user, float* out, int frames) {
-  static_cast<Renderer*>(user)->Render(out, frames);
+  static_cast<Renderer*>(user)->Render(out, frames, false);
 }
 
 void MixerCore::DrainReturns() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -82,28 +83,30 @@ int64_t DeclaredFrames(const uint8_t* bytes, size_t size, int64_t maxFrames) {
   return 0;
 }
 
-struct FileCloser {
-  OggVorbis_File* file;
-  ~FileCloser() { ov_clear(file); }
-};
-
 }  // namespace
 
-bool OggReader::Matches(const uint8_t* bytes, size_t size) {
-  return size >= 4 && std::memcmp(bytes, "OggS", 4) == 0;
+struct OggDecoder::State {
+  MemorySource source{};
+  OggVorbis_File file{};
+  bool open = false;
+};
+
+OggDecoder::OggDecoder() : state_(std::make_unique<State>()) {}
+
+OggDecoder::~OggDecoder() {
+  if (state_->open) ov_clear(&state_->file);
 }
 
-bool OggReader::Decode(const uint8_t* bytes, size_t size, DecodedAudio& out, std::string& error) {
-  MemorySource source{bytes, size, 0};
-  OggVorbis_File file;
+bool OggDecoder::Open(const uint8_t* bytes, size_t size, std::string& error) {
+  state_->source = MemorySource{bytes, size, 0};
   // A failed open has already released what it took.
-  const int opened = ov_open_callbacks(&source, &file, nullptr, 0, kMemoryCallbacks);
+  const int opened = ov_open_callbacks(&state_->source, &state_->file, nullptr, 0, kMemoryCallbacks);
   if (opened != 0) {
     error = Str("not a Vorbis stream (", Describe(opened), ")");
     return false;
   }
-  FileCloser closer{&file};
-  const vorbis_info* info = ov_info(&file, -1);
+  state_->open = true;
+  const vorbis_info* info = ov_info(&state_->file, -1);
   if (info == nullptr) {
     error = "not a Vorbis stream (no stream information)";
     return false;
@@ -116,46 +119,68 @@ bool OggReader::Decode(const uint8_t* bytes, size_t size, DecodedAudio& out, std
     error = Str("unsupported sample rate ", info->rate);
     return false;
   }
-  const int channels = info->channels;
-  const long rate = info->rate;
+  channels_ = info->channels;
+  rate_ = info->rate;
+  return true;
+}
+
+long OggDecoder::Next(float* out, int maxFrames, std::string& error) {
+  if (!state_->open || channels_ == 0) return 0;
+  float** pcm = nullptr;
+  int link = 0;
+  const long n = ov_read_float(&state_->file, &pcm, maxFrames, &link);
+  if (n == 0) return 0;
+  if (n < 0) {
+    error = Str("damaged stream after ", frames_, " frames (", Describe(n), ")");
+    return -1;
+  }
+  // A clip is one stream with one layout; a chained link is refused (as a hole, above)
+  // before it is read, and this keeps the channel reads below in bounds regardless.
+  const vorbis_info* now = ov_info(&state_->file, link);
+  if (now == nullptr || now->channels != channels_ || now->rate != rate_) {
+    error = "the stream changes its channels or sample rate part way";
+    return -1;
+  }
+  frames_ += n;
+  for (long f = 0; f < n; ++f) {
+    for (int c = 0; c < channels_; ++c) {
+      // A damaged codebook can decode to infinities, which would poison the whole mix.
+      const float v = pcm[c][f];
+      *out++ = std::isfinite(v) ? v : 0.0f;
+    }
+  }
+  return n;
+}
+
+bool OggReader::Matches(const uint8_t* bytes, size_t size) {
+  return size >= 4 && std::memcmp(bytes, "OggS", 4) == 0;
+}
+
+int64_t OggReader::DeclaredFrames(const uint8_t* bytes, size_t size) {
+  return detail::DeclaredFrames(bytes, size, kMaxSeconds * kMaxRate);
+}
+
+bool OggReader::Decode(const uint8_t* bytes, size_t size, DecodedAudio& out, std::string& error) {
+  OggDecoder decoder;
+  if (!decoder.Open(bytes, size, error)) return false;
+  const int channels = decoder.channels();
+  const long rate = decoder.rate();
   const int64_t maxFrames = kMaxSeconds * rate;
   out.data.clear();
-  out.data.reserve(static_cast<size_t>(DeclaredFrames(bytes, size, maxFrames)) * channels);
+  out.data.reserve(static_cast<size_t>(detail::DeclaredFrames(bytes, size, maxFrames)) * channels);
 
-  int64_t frames = 0;
+  std::vector<float> chunk(static_cast<size_t>(kChunkFrames) * channels);
   for (;;) {
-    float** pcm = nullptr;
-    int link = 0;
-    const long n = ov_read_float(&file, &pcm, kChunkFrames, &link);
+    const long n = decoder.Next(chunk.data(), kChunkFrames, error);
     if (n == 0) break;
-    if (n < 0) {
-      error = Str("damaged stream after ", frames, " frames (", Describe(n), ")");
-      return false;
-    }
-    // A clip is one stream with one layout; a chained link is refused (as a hole, above)
-    // before it is read, and this keeps the channel reads below in bounds regardless.
-    const vorbis_info* now = ov_info(&file, link);
-    if (now == nullptr || now->channels != channels || now->rate != rate) {
-      error = "the stream changes its channels or sample rate part way";
-      return false;
-    }
-    frames += n;
-    if (frames > maxFrames) {
+    if (n < 0) return false;
+    out.data.insert(out.data.end(), chunk.begin(), chunk.begin() + n * channels);
+    if (decoder.framesRead() > maxFrames) {
       error = Str("longer than ", kMaxSeconds, " s");
       return false;
     }
-    const size_t start = out.data.size();
-    out.data.resize(start + static_cast<size_t>(n) * channels);
-    float* to = out.data.data() + start;
-    for (long f = 0; f < n; ++f) {
-      for (int c = 0; c < channels; ++c) {
-        // A damaged codebook can decode to infinities, which would poison the whole mix.
-        const float v = pcm[c][f];
-        *to++ = std::isfinite(v) ? v : 0.0f;
-      }
-    }
   }
-  if (frames == 0) {
+  if (decoder.framesRead() == 0) {
     error = "no audio in the stream";
     return false;
   }

@@ -51,6 +51,53 @@ bool Accumulate(const AudioClip& clip, int64_t& position, int64_t step, bool loo
   return true;
 }
 
+// The same for a streamed clip: the frames this block touches are first read into
+// window (the same samples as a clip held whole, so the mix is the same). When they are
+// not decoded yet (only on the audio thread, which cannot wait) the block is silent but
+// the position moves on, so the music keeps its time.
+bool AccumulateStreamed(const AudioClip& clip, int64_t& position, int64_t step, bool loop, float gain,
+                        float* out, int frames, float* window, bool wait) {
+  const int64_t n = clip.samples();
+  if (n <= 0) return false;
+  const int64_t length = n * kUnitsPerFrame;
+  const int ch = clip.channels();
+  const int64_t i0 = position / kUnitsPerFrame;
+  // Frames i0 .. the last one the block interpolates towards, counted on past a loop's seam.
+  const int64_t span = (position + step * std::max(frames - 1, 0)) / kUnitsPerFrame - i0 + 2;
+  bool have = span <= Renderer::kWindowFrames;
+  for (int64_t v = i0; have && v < i0 + span;) {
+    if (!loop && v >= n) break;  // past a one-time play's end: its last frame is held below
+    const int64_t at = v % n;
+    const int64_t run = std::min(i0 + span - v, n - at);
+    have = clip.ReadFrames(at, static_cast<int>(run), window + (v - i0) * ch, wait);
+    v += run;
+  }
+  if (!have) {
+    const int64_t end = position + step * frames;
+    if (end >= length && !loop) return false;
+    position = end % length;
+    return true;
+  }
+  int64_t virt = position;  // position without the wrap, to index the window
+  for (int f = 0; f < frames; ++f) {
+    const int64_t i = position / kUnitsPerFrame;
+    const float t = static_cast<float>(position % kUnitsPerFrame) / static_cast<float>(kUnitsPerFrame);
+    const float* a = window + (virt / kUnitsPerFrame - i0) * ch;
+    const float* b = !loop && i + 1 >= n ? a : a + ch;
+    const float left = a[0] + (b[0] - a[0]) * t;
+    const float right = ch == 2 ? a[1] + (b[1] - a[1]) * t : left;
+    out[2 * f] += gain * left;
+    out[2 * f + 1] += gain * right;
+    position += step;
+    virt += step;
+    if (position >= length) {
+      if (!loop) return false;
+      position %= length;
+    }
+  }
+  return true;
+}
+
 int64_t ToUnits(const AudioClip* clip, double frames) {
   if (clip == nullptr || clip->samples() <= 0 || !(frames > 0.0)) return 0;
   const double last = static_cast<double>(clip->samples() - 1);
@@ -67,7 +114,8 @@ Renderer::Renderer(SharedState& shared) : shared_(shared) {
   std::memset(scratch_, 0, sizeof(scratch_));
 }
 
-void Renderer::Render(float* out, int frames) {
+void Renderer::Render(float* out, int frames, bool waitForStreams) {
+  waitForStreams_ = waitForStreams;
   int done = 0;
   while (done < frames) {
     const int n = std::min(frames - done, Mixer::kMaxBlockFrames);
@@ -99,8 +147,13 @@ void Renderer::RenderVoice(VoiceAudio& voice, float* out, int frames) {
   if (sounding) {
     const float gain = voice.mute ? 0.0f : voice.volume;
     if (voice.playing && voice.clip != nullptr) {
-      if (!Accumulate(*voice.clip, voice.position, StepFor(*voice.clip, voice.pitch), voice.loop, gain,
-                      scratch_, frames)) {
+      const int64_t step = StepFor(*voice.clip, voice.pitch);
+      const bool more =
+          voice.clip->streamed()
+              ? AccumulateStreamed(*voice.clip, voice.position, step, voice.loop, gain, scratch_, frames,
+                                   window_, waitForStreams_)
+              : Accumulate(*voice.clip, voice.position, step, voice.loop, gain, scratch_, frames);
+      if (!more) {
         voice.playing = false;
         voice.position = 0;
       }

@@ -12,8 +12,12 @@ class Renderer {
  public:
   explicit Renderer(SharedState& shared);
 
-  // Overwrites frames * kChannels floats of out with the next mixed frames.
-  void Render(float* out, int frames);
+  // Overwrites frames * kChannels floats of out with the next mixed frames. With
+  // waitForStreams (pull mode) a streamed clip's frames are waited for; the audio thread
+  // cannot wait and plays silence for what is not decoded yet.
+  void Render(float* out, int frames, bool waitForStreams);
+  // Frames of a streamed clip one block may read.
+  static constexpr int kWindowFrames = 1 << 14;
   // Takes every queued command into effect and publishes the result without mixing.
   void ApplyPendingCommands();
 
@@ -53,6 +57,8 @@ class Renderer {
   SharedState& shared_;
   VoiceAudio voices_[Mixer::kMaxVoices];
   float scratch_[Mixer::kMaxBlockFrames * Mixer::kChannels];
+  float window_[kWindowFrames * Mixer::kChannels];
+  bool waitForStreams_ = true;
   uint64_t lastSeq_ = 0;
 };
 

@@ -8,13 +8,15 @@
 namespace engine {
 namespace detail {
 namespace {
+// Never destroyed, like the world: objects may outlive static teardown (std::exit with
+// scenes alive) and still unregister.
 std::vector<ObjectSlot>& Slots() {
-  static std::vector<ObjectSlot> slots(1);  // slot 0 is never used: a null handle
-  return slots;
+  static auto* slots = new std::vector<ObjectSlot>(1);  // slot 0 is never used: a null handle
+  return *slots;
 }
 std::vector<uint32_t>& FreeSlots() {
-  static std::vector<uint32_t> free;
-  return free;
+  static auto* free = new std::vector<uint32_t>();
+  return *free;
 }
 }  // namespace
 

@@ -49,6 +49,8 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
 }
 
 void Transform::Refresh() const {
+  if (checkedEpoch_ == epoch_) return;
+  checkedEpoch_ = epoch_;
   const Transform* p = parent();
   if (p) p->Refresh();
   const uint64_t parentStamp = p ? p->worldStamp_ : 0;
@@ -135,6 +137,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   GameObject* oldParent = g->parent_;
   g->parent_ = np;
+  ++epoch_;
   if (watchedBelow_ != 0) {
     for (GameObject* a = oldParent; a; a = a->parent_) a->transform_->watchedBelow_ -= watchedBelow_;
     for (GameObject* a = np; a; a = a->parent_) a->transform_->watchedBelow_ += watchedBelow_;

@@ -10,8 +10,10 @@
 namespace engine {
 
 World& World::Get() {
-  static World world;
-  return world;
+  // Never destroyed: a process that exits with scenes alive must not tear objects down
+  // after the statics they use are gone (the OS takes the memory back).
+  static World* world = new World();
+  return *world;
 }
 
 void World::Register(Behaviour* b) {

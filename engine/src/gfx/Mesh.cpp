@@ -19,8 +19,17 @@ Mesh::~Mesh() {
   --liveMeshes;
 }
 
+namespace {
+uint64_t nextBoundsVersion = 0;
+}  // namespace
+
+void Mesh::Changed() {
+  boundsVersion_ = ++nextBoundsVersion;
+}
+
 Mesh::Mesh() : id_(NextInstanceId()) {
   ++liveMeshes;
+  Changed();
 }
 
 Mesh::Mesh(const Mesh& other)
@@ -33,6 +42,7 @@ Mesh::Mesh(const Mesh& other)
       bounds_(other.bounds_),
       dynamic_(other.dynamic_) {
   ++liveMeshes;
+  Changed();
 }
 
 Mesh& Mesh::operator=(const Mesh& other) {
@@ -44,6 +54,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
   triangles_ = other.triangles_;
   bounds_ = other.bounds_;
   dynamic_ = other.dynamic_;
+  Changed();
   return *this;
 }
 
@@ -53,7 +64,7 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
     return false;
   }
   vertices_ = std::move(vertices);
-  RecalculateBounds();
+  RecalculateBounds();  // marks the change
   return true;
 }
 
@@ -87,9 +98,11 @@ void Mesh::Clear() {
   colors_.clear();
   triangles_.clear();
   bounds_ = {};
+  Changed();
 }
 
 void Mesh::RecalculateBounds() {
+  Changed();
   if (vertices_.empty()) {
     bounds_ = {};
     return;

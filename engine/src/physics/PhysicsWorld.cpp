@@ -182,6 +182,7 @@ void PhysicsWorld::DestroyFixtures(ColliderState& s) {
   if (s.body && s.body->body && !s.fixtures.empty()) {
     WakeAround(s.body->body);
     for (b2Fixture* f : s.fixtures) s.body->body->DestroyFixture(f);
+    if (s.body->body->GetType() != b2_staticBody) dynamicBoxesValid_ = false;
   }
   s.fixtures.clear();
   s.built.clear();
@@ -210,6 +211,7 @@ void PhysicsWorld::BuildFixtures(ColliderState& s, bool force) {
   def.isSensor = s.collider->isTrigger();
   def.userData.pointer = reinterpret_cast<uintptr_t>(&s);
   for (const ColliderShape2D& shape : shapes) CreateFixtures(b.body, shape, def, s.fixtures);
+  if (b.body->GetType() != b2_staticBody) dynamicBoxesValid_ = false;
   s.built = std::move(shapes);
   WakeAround(b.body);
   if (b.rigidbody) UpdateMass(b);
@@ -315,6 +317,47 @@ void PhysicsWorld::Unwatch(ColliderState& s) {
   s.watchedOn = nullptr;
 }
 
+namespace {
+// Collects the broad-phase (fattened) boxes of one fixture's proxies.
+class ProxyBoxes {
+ public:
+  ProxyBoxes(const b2BroadPhase& phase, b2Fixture* fixture, int32 child, std::vector<b2AABB>& out)
+      : phase_(phase), fixture_(fixture), child_(child), out_(out) {}
+  bool QueryCallback(int32 proxyId) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(phase_.GetUserData(proxyId));
+    if (proxy->fixture == fixture_ && proxy->childIndex == child_) out_.push_back(phase_.GetFatAABB(proxyId));
+    return true;
+  }
+
+ private:
+  const b2BroadPhase& phase_;
+  b2Fixture* fixture_;
+  int32 child_;
+  std::vector<b2AABB>& out_;
+};
+}  // namespace
+
+bool PhysicsWorld::NearDynamicBody(b2Body* body) {
+  if (!dynamicBoxesValid_) {
+    dynamicBoxes_.clear();
+    const b2BroadPhase& phase = world_->GetContactManager().m_broadPhase;
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+      if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+          ProxyBoxes boxes(phase, f, i, dynamicBoxes_);
+          phase.Query(&boxes, f->GetAABB(i));  // the tight box lies inside its fat one
+        }
+    }
+    dynamicBoxesValid_ = true;
+  }
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+      for (const b2AABB& box : dynamicBoxes_)
+        if (b2TestOverlap(f->GetAABB(i), box)) return true;
+  return false;
+}
+
 void PhysicsWorld::WakeAround(b2Body* body) {
   for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
   // Only dynamic bodies wake, and only rigid bodies are dynamic: while they are few,
@@ -328,6 +371,10 @@ void PhysicsWorld::WakeAround(b2Body* body) {
     }
     return;
   }
+  // The query below reports exactly the fixtures whose broad-phase box overlaps: when no
+  // dynamic body's does, it would wake nothing (a sync moves dozens of bobbing pick-ups
+  // far from the runner every step).
+  if (syncing_ && !NearDynamicBody(body)) return;
   Waker waker(body);
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
     for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&waker, f->GetAABB(i));
@@ -455,6 +502,7 @@ void PhysicsWorld::PushTransform(BodyState& b) {
   b.bodyAngle = angle;
   WakeAround(b.body);
   b.body->SetTransform({p.x, p.y}, angle);
+  if (b.body->GetType() != b2_staticBody) dynamicBoxesValid_ = false;
   WakeAround(b.body);
 }
 
@@ -496,6 +544,9 @@ void PhysicsWorld::SyncTransforms() {
   // hundreds of resting colliders cost nothing here.
   Transform::TakeMoved(moved_);
   if (moved_.empty() && reshaped_.empty()) return;
+  // Bodies moved since the last sync (the step, game code): take the boxes afresh.
+  dynamicBoxesValid_ = false;
+  syncing_ = true;
   ++syncMark_;
   syncBodies_.clear();
   syncColliders_.clear();
@@ -521,6 +572,7 @@ void PhysicsWorld::SyncTransforms() {
     }
     BuildFixtures(*s, false);
   }
+  syncing_ = false;
 }
 
 void PhysicsWorld::RefilterAll() {

@@ -110,6 +110,13 @@ class PhysicsWorld {
   void PushTransform(BodyState& b);
   void PullTransform(BodyState& b);
   void WakeAround(b2Body* body);
+  // The broad-phase boxes of every dynamic body's fixtures, the only ones a wake query can
+  // act on: a moved body far from all of them needs no query. Taken once per sync, and
+  // again after anything moves or rebuilds a body that is not static.
+  bool NearDynamicBody(b2Body* body);
+  std::vector<b2AABB> dynamicBoxes_;
+  bool dynamicBoxesValid_ = false;
+  bool syncing_ = false;
 
   // Bodies and enabled colliders by the object whose transform drives them, so a sync
   // finds what moved from the moved transforms alone.

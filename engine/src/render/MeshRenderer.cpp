@@ -10,7 +10,7 @@ namespace engine {
 Bounds MeshRenderer::bounds() const {
   MeshFilter* filter = GetComponent<MeshFilter>();
   if (!filter || !filter->sharedMesh) return {transform()->position(), {}};
-  return render_detail::MeshWorldBounds(*transform(), *filter->sharedMesh);
+  return render_detail::MeshWorldBounds(*transform(), *filter->sharedMesh, keptBox_);
 }
 
 void MeshRenderer::Draw(gfx::RenderDevice& device, const Camera&) {

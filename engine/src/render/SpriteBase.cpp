@@ -33,6 +33,16 @@ Bounds MeshWorldBounds(const Transform& t, const gfx::Mesh& mesh) {
   if (mesh.vertexCount() == 0) return {t.position(), {}};
   return WorldBox(t, mesh.bounds());
 }
+
+Bounds MeshWorldBounds(const Transform& t, const gfx::Mesh& mesh, Renderer::KeptBox& kept) {
+  const uint64_t stamp = t.worldStamp();
+  if (kept.worldStamp != stamp || kept.meshVersion != mesh.boundsVersion()) {
+    kept.box = MeshWorldBounds(t, mesh);
+    kept.worldStamp = stamp;
+    kept.meshVersion = mesh.boundsVersion();
+  }
+  return kept.box;
+}
 }  // namespace render_detail
 
 void SpriteBase::Resolve() const {
@@ -133,7 +143,7 @@ Bounds SpriteBase::GetUntransformedBounds() const {
 }
 
 Bounds SpriteBase::bounds() const {
-  return render_detail::MeshWorldBounds(*transform(), mesh());
+  return render_detail::MeshWorldBounds(*transform(), mesh(), keptBox_);
 }
 
 void SpriteBase::Draw(gfx::RenderDevice& device, const Camera&) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -51,5 +52,7 @@ bool BuildTiled(const SpriteFrame& f, Vector2 dimensions, Vector2 scale, QuadBui
 
 // World box of a mesh under a transform; a point at the object's position for an empty mesh.
 Bounds MeshWorldBounds(const Transform& transform, const gfx::Mesh& mesh);
+// The same, through kept (recomputed only when the matrix or the mesh's bounds changed).
+Bounds MeshWorldBounds(const Transform& transform, const gfx::Mesh& mesh, Renderer::KeptBox& kept);
 
 }  // namespace engine::render_detail

@@ -58,7 +58,7 @@ const gfx::Mesh& SpriteRenderer::mesh() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
-  return render_detail::MeshWorldBounds(*transform(), mesh());
+  return render_detail::MeshWorldBounds(*transform(), mesh(), keptBox_);
 }
 
 void SpriteRenderer::Draw(gfx::RenderDevice& device, const Camera&) {

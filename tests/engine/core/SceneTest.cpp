@@ -119,4 +119,25 @@ TEST_F(SceneTest, MessagesReachRegisteredReceiversAndUnansweredOnesAreLogged) {
   EXPECT_EQ(log.Errors(), 1);
 }
 
+// A process that leaves through std::exit with scenes, persistent objects and queued
+// destroys still alive exits cleanly: under the sanitizers a teardown that touches freed
+// statics would be reported and change the exit code.
+TEST_F(SceneTest, ExitWithScenesAliveIsClean) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SceneManager::LoadScene("Menu");
+        SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+        GameObject* keeper = GameObject::Create("Keeper");
+        keeper->AddComponent<Counter>();
+        engine::DontDestroyOnLoad(keeper);
+        GameObject* child = GameObject::Create("Child");
+        child->transform()->SetParent(keeper->transform());
+        engine::Destroy(GameObject::Create("Doomed"));
+        app.Step(2);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

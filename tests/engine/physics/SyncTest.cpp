@@ -114,3 +114,64 @@ TEST_F(SyncTest, AStaticColliderThatNeverMovesIsStillHitAfterManySteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A collider moved under a sleeping body wakes it; one moved far away leaves it asleep.
+// With many rigid bodies the wake goes through the broad phase, with few by testing
+// them one by one; a moving trigger among many far-off ones must not be skipped.
+struct WakeCase {
+  int otherRigidbodies;
+  float moveTo;  // x the platform goes to (the sleeper rests at x 0)
+  bool trigger;
+  bool wakes;
+};
+
+void PrintTo(const WakeCase& c, std::ostream* os) {
+  *os << c.otherRigidbodies << " other bodies, " << (c.trigger ? "trigger" : "platform") << " to x "
+      << c.moveTo;
+}
+
+class SyncWake : public ::testing::TestWithParam<WakeCase> {
+ protected:
+  testing_support::HeadlessApp app;
+};
+
+TEST_P(SyncWake, AMovedColliderWakesWhatItTouchesOnly) {
+  const WakeCase& c = GetParam();
+  for (int i = 0; i < c.otherRigidbodies; ++i)
+    physics_test::MakeDynamic(MakeBox("Far" + std::to_string(i), {1000.0f + 10 * i, 0, 0}, {1, 1}))
+        ->SetIsKinematic(true);
+  // Many bobbing pick-ups far from the sleeper move each step too.
+  std::vector<GameObject*> bobbing;
+  for (int i = 0; i < 30; ++i) {
+    GameObject* g = MakeBox("Bob" + std::to_string(i), {-500.0f - 5 * i, 0, 0}, {1, 1});
+    g->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+    bobbing.push_back(g);
+  }
+  GameObject* ground = MakeBox("Ground", {0, -1, 0}, {4, 1});
+  GameObject* platform = MakeBox("Platform", {100, -0.4f, 0}, {0.5f, 0.2f});
+  platform->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(c.trigger);
+  GameObject* sleeper = MakeBox("Sleeper", {0, 0.01f, 0}, {1, 1});
+  auto* rb = physics_test::MakeDynamic(sleeper);
+  app.Step(10);
+  rb->Sleep();
+  ASSERT_TRUE(rb->IsSleeping());
+  for (int step = 0; step < 3; ++step) {
+    for (GameObject* g : bobbing) g->transform()->Translate({0, 0.01f, 0});
+    app.Step();
+  }
+  ASSERT_TRUE(rb->IsSleeping()) << "nothing near it moved yet";
+  (void)ground;
+  platform->transform()->SetPosition({c.moveTo, 0.0f, 0});
+  for (GameObject* g : bobbing) g->transform()->Translate({0, 0.01f, 0});
+  app.Step();
+  EXPECT_EQ(rb->IsAwake(), c.wakes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SyncWake,
+                         ::testing::Values(WakeCase{0, 0.2f, false, true}, WakeCase{0, 40, false, false},
+                                           WakeCase{20, 0.2f, false, true}, WakeCase{20, 40, false, false},
+                                           WakeCase{20, 0.2f, true, true}, WakeCase{20, 40, true, false}));
+
+}  // namespace

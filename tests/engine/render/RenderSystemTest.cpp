@@ -165,3 +165,35 @@ TEST_F(RenderSystemHeadless, ATiledSpriteTooBigForOneMeshDrawsNothingAndSaysSo) 
 }
 
 }  // namespace
+
+namespace {
+
+// A renderer's box is kept between frames: it must still follow every way it can change
+// (the object, a grandparent or a new parent moving, the mesh refilled in place, another
+// mesh swapped in).
+TEST_F(RenderSystemHeadless, AKeptBoxFollowsMovesRefillsAndSwaps) {
+  GameObject* grand = GameObject::Create("Grand");
+  GameObject* parent = GameObject::Create("Parent", grand->transform());
+  GameObject* g = GameObject::Create("Mesh", parent->transform());
+  auto* filter = g->AddComponent<MeshFilter>();
+  filter->mesh().SetVertices({{0, 0, 0}, {1, 1, 0}});
+  auto* r = g->AddComponent<MeshRenderer>();
+  app->Step();
+  EXPECT_EQ(r->bounds().max(), (Vector3{1, 1, 0}));
+  grand->transform()->SetPosition({10, 0, 0});
+  EXPECT_EQ(r->bounds().min(), (Vector3{10, 0, 0})) << "a grandparent moved";
+  parent->transform()->SetLocalScale({2, 2, 1});
+  EXPECT_EQ(r->bounds().max(), (Vector3{12, 2, 0})) << "a parent scaled";
+  filter->mesh().SetVertices({{0, 0, 0}, {3, 1, 0}});
+  EXPECT_EQ(r->bounds().max(), (Vector3{16, 2, 0})) << "the mesh refilled";
+  auto other = std::make_shared<gfx::Mesh>();
+  other->SetVertices({{-1, -1, 0}, {0, 0, 0}});
+  filter->sharedMesh = other;
+  EXPECT_EQ(r->bounds().min(), (Vector3{8, -2, 0})) << "another mesh";
+  g->transform()->SetParent(nullptr, false);
+  EXPECT_EQ(r->bounds().min(), (Vector3{-1, -1, 0})) << "a new parent, local placement kept";
+  other->Clear();
+  EXPECT_EQ(r->bounds().size(), (Vector3{0, 0, 0})) << "an emptied mesh";
+}
+
+}  // namespace

@@ -10,6 +10,10 @@
 
 namespace engine::audio {
 
+namespace detail {
+class OggStream;
+}
+
 class AudioClip {
  public:
   // Wraps already decoded samples. Null (with a logged error) for anything but 1 or 2
@@ -29,17 +33,30 @@ class AudioClip {
   int64_t samples() const { return samples_; }
   // Length in seconds.
   double length() const { return static_cast<double>(samples_) / frequency_; }
-  // Interleaved samples, samples() * channels() of them.
-  const float* data() const { return data_.data(); }
+  // Interleaved samples, samples() * channels() of them; null for a streamed clip.
+  const float* data() const { return stream_ ? nullptr : data_.data(); }
+
+  // A long Ogg soundtrack loaded from a file is decoded ahead of the mixer on a thread of
+  // its own instead of whole at load; the mixer reads it through ReadFrames.
+  bool streamed() const { return stream_ != nullptr; }
+  // Frames [first, first + count) interleaved into out (each below samples()). For a
+  // streamed clip the frames not decoded yet are waited for with wait set, otherwise it
+  // is false at once. A streamed clip serves one playing voice at a time well: two far
+  // apart make its decoder start over again and again.
+  bool ReadFrames(int64_t first, int count, float* out, bool wait) const;
+  // Clips at least this long stream when loaded from a file.
+  static constexpr double kStreamSeconds = 20.0;
 
  private:
   AudioClip(std::string name, int channels, int frequency, std::vector<float> data);
+  AudioClip(std::string name, std::shared_ptr<detail::OggStream> stream);
 
   std::string name_;
   int channels_;
   int frequency_;
   int64_t samples_;
   std::vector<float> data_;
+  std::shared_ptr<detail::OggStream> stream_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -52,7 +52,13 @@ class Mesh {
   // Bounds of the vertices; recomputed by SetVertices and on request.
   void RecalculateBounds();
   const Bounds& bounds() const { return bounds_; }
-  void set_bounds(const Bounds& bounds) { bounds_ = bounds; }
+  void set_bounds(const Bounds& bounds) {
+    bounds_ = bounds;
+    Changed();
+  }
+  // A new value (unique over the run, across meshes) whenever the bounds or the vertex
+  // count may have changed: what a renderer's world box is kept by.
+  uint64_t boundsVersion() const { return boundsVersion_; }
 
   // A hint that the mesh is refilled often (text, masks); kept for backends that cache meshes.
   void MarkDynamic() { dynamic_ = true; }
@@ -67,6 +73,8 @@ class Mesh {
   std::vector<uint16_t> triangles_;
   Bounds bounds_;
   bool dynamic_ = false;
+  void Changed();
+  uint64_t boundsVersion_ = 0;
 };
 
 }  // namespace engine::gfx
