@@ -7,6 +7,7 @@
 #include "gameplay/run/Tutorial.h"
 #include "gameplay/score/ScoreController.h"
 #include "meta/MetaHooks.h"
+#include "meta/Subscription.h"
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
@@ -28,6 +29,7 @@ void ConnectLayers() {
     return report;
   };
   platform.LoadScore = &ScoreController::LoadScore;
+  platform.SubscriptionEnabled = [] { return Subscription::Enabled; };
 
   MetaHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
   GameplayHooks::Get().ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
