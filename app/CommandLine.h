@@ -15,6 +15,7 @@ struct Options {
   std::vector<double> shots;  // with --level, run times; without, seconds of the splash
   std::string shotsDir = ".";
   std::string uiScript;    // --ui-script: a headless UI driver's script
+  std::string adVideo;     // --ad-video: how the stand-in rewarded videos end; "": no videos
   bool sizeGiven = false;  // --size set config.width x config.height
 };
 

@@ -7,7 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
+#include "text/component/Text.h"
 
 bool ParseStandInVideoOutcome(const std::string& text, StandInVideoOutcome& out) {
   static const std::pair<const char*, StandInVideoOutcome> kNames[] = {
@@ -78,7 +81,23 @@ engine::Handle<StandInVideoPlayer> gPlayer;
 void StandInVideoPlayer::Play(std::unique_ptr<StandInVideo> video) {
   _video = std::move(video);
   _video->Begin();
-  if (_video->Finished()) Close();
+  if (_video->Finished()) {
+    Close();
+    return;
+  }
+  // The page is only the picture: without it the video still plays and answers.
+  auto page = engine::Resources::Load<engine::Prefab>(kPagePath);
+  if (!page) {
+    engine::Log::Error(std::string("[Ads] Template not found: ") + kPagePath);
+  } else if (engine::GameObject* shown = engine::Instantiate(*page, gameObject()->transform())) {
+    for (Tarnwick::UI::Text* text : shown->GetComponentsInChildren<Tarnwick::UI::Text>())
+      if (text->gameObject()->name() == "Countdown") _countdown = text;
+  }
+  ShowCountdown();
+}
+
+void StandInVideoPlayer::ShowCountdown() {
+  if (_countdown && _video) _countdown->SetValue(std::to_string(_video->SecondsLeft()));
 }
 
 void StandInVideoPlayer::Update() {
@@ -89,7 +108,11 @@ void StandInVideoPlayer::Update() {
     _video->Skip();
   else
     _video->Tick(engine::Time::unscaledDeltaTime());
-  if (_video->Finished()) Close();
+  if (_video->Finished()) {
+    Close();
+    return;
+  }
+  ShowCountdown();
 }
 
 void StandInVideoPlayer::OnApplicationFocus(bool focused) {

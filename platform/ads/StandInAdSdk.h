@@ -7,7 +7,12 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "platform/ads/IAdSdk.h"
+
+namespace Tarnwick::UI {
+class Text;
+}
 
 enum class StandInVideoOutcome { Watched, Skipped, Failed, Unavailable };
 
@@ -46,6 +51,8 @@ class StandInVideo {
 // skip key, focus loss and its own destruction.
 class StandInVideoPlayer final : public engine::Behaviour {
  public:
+  static constexpr const char* kPagePath = "UI/Ads/StandInVideo";
+
   void Play(std::unique_ptr<StandInVideo> video);
   StandInVideo* Video() const { return _video.get(); }
   void Update() override;
@@ -55,7 +62,9 @@ class StandInVideoPlayer final : public engine::Behaviour {
 
  private:
   void Close();
+  void ShowCountdown();
   std::unique_ptr<StandInVideo> _video;
+  engine::Handle<Tarnwick::UI::Text> _countdown;
   bool _closing = false;
 };
 

@@ -83,6 +83,8 @@ TEST(CommandLineParse, RefusesBadLines) {
       {{"--headless", "--ui-script"}, "--ui-script needs a value"},
       {{"--headless", "--ui-script", "s.txt", "--level", "1"}, "not with --level or --shots"},
       {{"--headless", "--ui-script", "s.txt", "--shots", "1"}, "not with --level or --shots"},
+      {{"--ad-video", "Watched"}, "--ad-video needs watched, skipped, failed or unavailable"},
+      {{"--ad-video"}, "--ad-video needs a value"},
   };
   for (const auto& c : cases) {
     cli::Options o;
@@ -90,6 +92,16 @@ TEST(CommandLineParse, RefusesBadLines) {
     EXPECT_FALSE(ParseLine(c.line, o, error)) << c.line.front();
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+TEST(CommandLineParse, AdVideoNamesHowTheStandInVideosEnd) {
+  cli::Options o;
+  std::string error;
+  EXPECT_TRUE(ParseLine({"--headless", "--ad-video", "skipped"}, o, error)) << error;
+  EXPECT_EQ(o.adVideo, "skipped");
+  cli::Options none;
+  EXPECT_TRUE(ParseLine({"--headless"}, none, error)) << error;
+  EXPECT_EQ(none.adVideo, "");
 }
 
 TEST(CommandLineParse, SizeSetsTheHeadlessScreenAndShotsDefaultToLandscape) {

@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Modules.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
@@ -20,6 +21,7 @@
 #include "platform/analytics/MilestoneTracker.h"
 #include "services/analytics/Analytics.h"
 #include "support/TestSupport.h"
+#include "text/component/Text.h"
 
 namespace ads_test {
 
@@ -363,6 +365,26 @@ TEST_F(StandInVideoRoad, EachOutcomeSettingGivesItsAnswer) {
     EXPECT_EQ(r.answers, row.answers) << static_cast<int>(row.outcome);
     EXPECT_EQ(StandInAdSdk::CurrentPlayer(), nullptr) << "the video page is gone";
   }
+}
+
+TEST_F(StandInVideoRoad, ThePageShowsTheSecondsLeft) {
+  engine::InstallEngineModules();  // the page's sprites
+  testing_support::LogCapture log;
+  AdvertisementsController::Init();
+  StandInAdSdk::Settings().seconds = 3;
+  Requester r;
+  r.Ask();
+  app.Step();
+  StandInVideoPlayer* player = StandInAdSdk::CurrentPlayer();
+  ASSERT_NE(player, nullptr);
+  Tarnwick::UI::Text* countdown = nullptr;
+  for (auto* text : player->gameObject()->GetComponentsInChildren<Tarnwick::UI::Text>())
+    if (text->gameObject()->name() == "Countdown") countdown = text;
+  ASSERT_NE(countdown, nullptr) << "the page's template loads";
+  EXPECT_EQ(countdown->Value(), "3");
+  EXPECT_EQ(log.Count("Template"), 0);
+  RunUntilAnswered(r);
+  EXPECT_EQ(r.answers, Strings{"completed(true)"});
 }
 
 TEST_F(StandInVideoRoad, FocusLossOrClosingThePageEndsTheVideoOnce) {
