@@ -21,8 +21,11 @@ void NetworkAdsMediator::Init() {
   _sdk->Start(BuildSettings::Get().AdMediationPublisherKey, 0);
   _sdk->FetchRewarded();
   _sdk->FetchInterstitial();
-  gDisplayListener = std::make_shared<IAdSdk::DisplayListener>(
-      [this](const std::string& state, const std::string&) { OnDisplayState(state); });
+  std::weak_ptr<bool> alive = _alive;
+  gDisplayListener =
+      std::make_shared<IAdSdk::DisplayListener>([this, alive](const std::string& state, const std::string&) {
+        if (alive.lock()) OnDisplayState(state);
+      });
   // Interstitials get no listener: they leave the music playing.
   _sdk->SetRewardedDisplayListener(gDisplayListener);
 }
@@ -68,8 +71,9 @@ void NetworkAdsMediator::OnDisplayState(const std::string& state) {
     // The result may still follow the close in the same burst, so it gets a frame first.
     if (_pending) {
       unsigned id = _pendingId;
-      _defer([this, id] {
-        if (_pendingId == id) Finish(false);
+      std::weak_ptr<bool> alive = _alive;
+      _defer([this, id, alive] {
+        if (alive.lock() && _pendingId == id) Finish(false);
       });
     }
   } else if (state == "failed") {

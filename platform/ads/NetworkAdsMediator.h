@@ -33,4 +33,6 @@ class NetworkAdsMediator final : public IMediator {
   // Which request the pending completion belongs to: a deferred check after "hide" must
   // not end a later request.
   unsigned _pendingId = 0;
+  // Lets a deferred check see that this mediator is gone.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
