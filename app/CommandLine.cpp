@@ -8,6 +8,7 @@
 
 #include "gameplay/level/LevelLoader.h"
 #include "harness/LevelHarness.h"
+#include "platform/ads/StandInAdSdk.h"
 
 namespace cli {
 
@@ -26,6 +27,8 @@ const char* const kUsage =
     "       rhythm-runner --help | -h\n"
     "  --size WxH: the headless screen in pixels, 16 to 8192 each way (540x960; 960x540 with --shots or "
     "--ui-script)\n"
+    "  --ad-video watched|skipped|failed|unavailable: rewarded videos play as a countdown page of our own\n"
+    "      (skippable with Esc or Space) and end that way; without it every video is watched at once\n"
     "  --ui-script FILE: one command a line, '#' comments; VIEW is a page, popup or message box type name:\n"
     "      await VIEW        wait until VIEW is open (fails after 60 game seconds)\n"
     "      expect VIEW SECS  fail unless VIEW is open within SECS game seconds\n"
@@ -66,7 +69,7 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string a = args[i];
     if (a != "--level" && a != "--input" && a != "--shots" && a != "--shots-dir" && a != "--size" &&
-        a != "--ui-script" && a != "--character") {
+        a != "--ui-script" && a != "--character" && a != "--ad-video") {
       rest.push_back(args[i]);
       continue;
     }
@@ -81,6 +84,13 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
       characterArg = v;
     } else if (a == "--ui-script") {
       out.uiScript = v;
+    } else if (a == "--ad-video") {
+      StandInVideoOutcome outcome;
+      if (!ParseStandInVideoOutcome(v, outcome)) {
+        error = "--ad-video needs watched, skipped, failed or unavailable, not '" + v + "'";
+        return false;
+      }
+      out.adVideo = v;
     } else if (a == "--size") {
       if (!ParseSize(v, out.config.width, out.config.height)) {
         error = "--size needs WIDTHxHEIGHT in pixels, 16 to 8192 each, not '" + v + "'";

@@ -18,6 +18,7 @@ struct Options {
   std::optional<CharacterType> character;  // --character with --level: who runs it
   std::string shotsDir = ".";
   std::string uiScript;    // --ui-script: a headless UI driver's script
+  std::string adVideo;     // --ad-video: how the stand-in rewarded videos end; "": no videos
   bool sizeGiven = false;  // --size set config.width x config.height
 };
 

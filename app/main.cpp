@@ -12,6 +12,7 @@
 #include "harness/LayerWiring.h"
 #include "harness/LevelHarness.h"
 #include "harness/UiScript.h"
+#include "platform/ads/StandInAdSdk.h"
 #include "screens/Registration.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
   if (!cli::Validate(options, error)) {
     std::fprintf(stderr, "rhythm-runner: %s\n", error.c_str());
     return 2;
+  }
+  if (!options.adVideo.empty()) {
+    StandInAdSdk::Settings().playOnDesktop = true;
+    ParseStandInVideoOutcome(options.adVideo, StandInAdSdk::Settings().outcome);
   }
   engine::InstallEngineModules();
   Tarnwick::RegisterScreens();

@@ -14,6 +14,7 @@
 #include "meta/characters/CharactersManager.h"
 #include "meta/rewards/BoostersManager.h"
 #include "meta/shop/ShopSeams.h"
+#include "meta/shop/Subscription.h"
 #include "platform/PlatformHooks.h"
 #include "screens/GamePage.h"
 #include "text/localization/LocalizedTexts.h"
@@ -96,6 +97,7 @@ void ConnectLayers() {
     return report;
   };
   platform.LoadScore = &ScoreController::LoadScore;
+  platform.SubscriptionEnabled = [] { return Subscription::Enabled; };
 
   MetaHooks& meta = MetaHooks::Get();
   meta.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;

@@ -8,6 +8,10 @@ BuildSettings& BuildSettings::Get() {
     s.SecondaryAnalyticsAppKey = RR_SECONDARY_ANALYTICS_APP_KEY;
     s.SecondaryAnalyticsChannel = RR_SECONDARY_ANALYTICS_CHANNEL;
     s.AttributionAppToken = RR_ATTRIBUTION_APP_TOKEN;
+    s.AdMediationPublisherKey = RR_AD_MEDIATION_PUBLISHER_KEY;
+    s.PublisherAdAppId = RR_PUBLISHER_AD_APP_ID;
+    s.PublisherAdChannelId = RR_PUBLISHER_AD_CHANNEL_ID;
+    s.PublisherAdInterstitialSlotId = RR_PUBLISHER_AD_INTERSTITIAL_SLOT_ID;
     s.MilestoneTokens = {
         {"Day2Retention", "v5ckyw"},
         {"RewardedAdShowed", "m7vafs"},

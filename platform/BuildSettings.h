@@ -17,6 +17,12 @@ struct BuildSettings {
   std::string AttributionAppToken;
   // One event token per milestone, by the milestone's name (MilestoneTracker).
   std::map<std::string, std::string> MilestoneTokens;
+  // The ad mediation SDK's publisher key (32 hexadecimal digits).
+  std::string AdMediationPublisherKey;
+  // The publisher ad SDK's application key, channel and interstitial slot.
+  std::string PublisherAdAppId;
+  std::string PublisherAdChannelId;
+  std::string PublisherAdInterstitialSlotId;
 
   static BuildSettings& Get();
 };

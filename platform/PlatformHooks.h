@@ -15,6 +15,8 @@ struct PlatformHooks {
   std::function<std::vector<std::pair<int, std::string>>()> LevelSessionReport;
   // ScoreController::LoadScore, after a successful sign-in. Empty: nothing.
   std::function<void()> LoadScore;
+  // Subscription::Enabled. Empty: no subscription.
+  std::function<bool()> SubscriptionEnabled;
 
   // The process's one table.
   static PlatformHooks& Get();

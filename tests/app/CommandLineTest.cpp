@@ -88,6 +88,8 @@ TEST(CommandLineParse, RefusesBadLines) {
       {{"--headless", "--level", "1", "--character", "toad"}, "one of the 26 character names"},
       {{"--headless", "--level", "1", "--character", "../Toad"}, "one of the 26 character names"},
       {{"--headless", "--level", "1", "--character"}, "--character needs a value"},
+      {{"--ad-video", "Watched"}, "--ad-video needs watched, skipped, failed or unavailable"},
+      {{"--ad-video"}, "--ad-video needs a value"},
   };
   for (const auto& c : cases) {
     cli::Options o;
@@ -106,6 +108,16 @@ TEST(CommandLineParse, CharacterPicksWhoRunsTheLevel) {
   cli::Options none;
   ASSERT_TRUE(ParseLine({"--headless", "--level", "1"}, none, error)) << error;
   EXPECT_FALSE(none.character);
+}
+
+TEST(CommandLineParse, AdVideoNamesHowTheStandInVideosEnd) {
+  cli::Options o;
+  std::string error;
+  EXPECT_TRUE(ParseLine({"--headless", "--ad-video", "skipped"}, o, error)) << error;
+  EXPECT_EQ(o.adVideo, "skipped");
+  cli::Options none;
+  EXPECT_TRUE(ParseLine({"--headless"}, none, error)) << error;
+  EXPECT_EQ(none.adVideo, "");
 }
 
 TEST(CommandLineParse, SizeSetsTheHeadlessScreenAndShotsDefaultToLandscape) {

@@ -65,6 +65,10 @@ SystemLanguage DeviceLanguage();
 // Overrides the device language (tests; --language).
 void SetDeviceLanguageForTests(SystemLanguage language);
 RuntimePlatform Current();
+// Overrides the platform identity (tests drive the phone paths on the desktop).
+void SetCurrentForTests(RuntimePlatform platform);
+// Drops the override: Current() gives the real platform again.
+void ClearCurrentForTests();
 // A stable identifier for this installation (machine id, or one made once and kept).
 std::string DeviceUniqueIdentifier();
 std::string ApplicationIdentifier();

@@ -138,8 +138,19 @@ void SetDeviceLanguageForTests(SystemLanguage language) {
   gLanguageOverride = language;
 }
 
+static std::optional<RuntimePlatform> gPlatformOverride;
+
 RuntimePlatform Current() {
+  if (gPlatformOverride) return *gPlatformOverride;
   return RuntimePlatform::LinuxPlayer;
+}
+
+void SetCurrentForTests(RuntimePlatform platform) {
+  gPlatformOverride = platform;
+}
+
+void ClearCurrentForTests() {
+  gPlatformOverride.reset();
 }
 
 std::string DeviceUniqueIdentifier() {
