@@ -8,6 +8,8 @@ void RegisterBackAnimationController();
 void RegisterDialog();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
+void RegisterLeaderboardItem();
+void RegisterLeaderboardPopup();
 void RegisterMonolog();
 void RegisterSimpleMonolog();
 
@@ -31,6 +33,8 @@ void RegisterScreens() {
   ::RegisterDialog();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
+  ::RegisterLeaderboardItem();
+  ::RegisterLeaderboardPopup();
   ::RegisterMonolog();
   ::RegisterSimpleMonolog();
   UI::RegisterGlobalEventHandlers();

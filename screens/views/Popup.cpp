@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "screens/language/LanguagePopup.h"
+#include "screens/leaderboard/LeaderboardPopup.h"
 #include "services/analytics/AnalyticsEvents.h"
 
 namespace Tarnwick::UI {
@@ -24,6 +25,7 @@ void Popup::Initialization() {
   // Only the popups that exist so far; each path is the folder and the exact type name.
   BasePopup::TypePath = {
       {Type::Of<LanguagePopup>(), "UI/Popup/LanguagePopup"},
+      {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
   };
 }
 

@@ -10,7 +10,7 @@
 #include "meta/CharacterLives.h"
 #include "meta/CharactersManager.h"
 #include "meta/Subscription.h"
-#include "services/ScreenshotManager.h"
+#include "platform/social/ScreenshotManager.h"
 
 namespace run_test {
 namespace {

@@ -66,7 +66,7 @@ class LanguagePopupTest : public screens_test::ScreensTest {
 
 TEST_F(LanguagePopupTest, TheTemplateLoadsCleanlyWithOneButtonPerLanguageOfTheTable) {
   EXPECT_EQ(log.Errors(), 0);
-  ASSERT_EQ(BasePopup::TypePath.size(), 1u);
+  ASSERT_FALSE(BasePopup::TypePath.empty());
   EXPECT_EQ(BasePopup::TypePath[0].second, "UI/Popup/LanguagePopup");
   EXPECT_EQ(popup->gameObject()->scene()->name(), "Popup");
 

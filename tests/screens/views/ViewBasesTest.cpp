@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/run/Transition.h"
+#include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/views/GlobalEventHandlers.h"
 #include "screens/views/MessageBox.h"
 #include "screens/views/Page.h"
@@ -39,9 +40,12 @@ class ViewBasesTest : public screens_test::ScreensTest {
 };
 
 TEST_F(ViewBasesTest, TheLoadHooksFillTheTablesBeforeTheFirstScene) {
-  ASSERT_EQ(BasePopup::TypePath.size(), 1u);
+  // Each popup under "UI/Popup/" and its exact type name.
+  ASSERT_EQ(BasePopup::TypePath.size(), 2u);
   EXPECT_EQ(BasePopup::TypePath[0].first, Tarnwick::UI::Type::Of<LanguagePopup>());
   EXPECT_EQ(BasePopup::TypePath[0].second, "UI/Popup/LanguagePopup");
+  EXPECT_EQ(BasePopup::TypePath[1].first, Tarnwick::UI::Type::Of<Leaderboard::LeaderboardPopup>());
+  EXPECT_EQ(BasePopup::TypePath[1].second, "UI/Popup/LeaderboardPopup");
   EXPECT_EQ(BasePage::LoadingPagePath, "UI/Page/LoadingPage");
   EXPECT_EQ(BasePage::MainPagePath, "UI/Page/MainPage");
   EXPECT_TRUE(BasePage::TypePath.empty());
