@@ -24,7 +24,11 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
 }
 
 void SetLabel(const engine::Handle<Tarnwick::UI::Text>& label, const std::string& value) {
-  if (Tarnwick::UI::Text* text = label.Get()) text->SetValue(value);
+  if (Tarnwick::UI::Text* text = label.Get()) {
+    text->SetValue(value);
+    // The picture is drawn at once, before the frame would rebuild the mesh.
+    text->Rebuild();
+  }
 }
 }  // namespace
 
@@ -88,9 +92,9 @@ std::shared_ptr<engine::gfx::Texture> ScreenshotManager::Render(int percent, int
   engine::Camera* camera = _camera.Get();
   if (!picture || !camera) return picture;
 
-  SetLabels(percent, attempts, stars, levelNumber);
   engine::GameObject* skin = _skin.Get();
   if (skin) skin->SetActive(true);
+  SetLabels(percent, attempts, stars, levelNumber);
   UpdateBounds();
 
   auto target = engine::gfx::RenderTarget::Create(w, h, true);
