@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Template.h"
+#include "ui/lists/ListView.h"
 
 namespace Leaderboard {
 
@@ -23,7 +24,28 @@ void LeaderboardItem::SetData(const LeaderboardInfo& data, bool blueSkin) {
     background->SetSprite(BackgroundSprite(data.PlayerType, blueSkin));
 }
 
+void LeaderboardItem::Show(bool shown) {
+  if (shown == _shown) return;
+  _shown = shown;
+  if (auto* background = _background.Get()) background->SetEnabled(shown);
+  for (auto* label : {_place.Get(), _nickname.Get(), _score.Get()})
+    if (label) label->SetEnabled(shown);
+}
+
+void LeaderboardItem::LateUpdate() {
+  Tarnwick::UI::ListView* list = ListView.Get();
+  if (!list) {
+    Show(true);
+    return;
+  }
+  const float y = list->transform()->InverseTransformPoint(transform()->position()).y;
+  const float half = Size().y / 2;
+  constexpr float kSlack = 0.01f;
+  Show(y + half <= list->MaxY() + kSlack && y - half >= list->MinY() - kSlack);
+}
+
 void LeaderboardItem::OnReleased() {
+  Show(true);
   if (auto* place = _place.Get()) place->SetValue("");
   if (auto* nickname = _nickname.Get()) nickname->SetValue("");
   if (auto* background = _background.Get()) background->SetColor(engine::Color::white());

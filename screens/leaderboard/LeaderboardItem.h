@@ -22,8 +22,16 @@ class LeaderboardItem final : public Tarnwick::UI::ListElement, public Tarnwick:
   void SetData(const LeaderboardInfo& data, bool blueSkin);
   // Back in the pool: place and nickname emptied, the background white again.
   void OnReleased() override;
+  // A row drawn only while it lies wholly inside its list's box, so rows scrolled past
+  // the ends never show over the panel's header or outside it.
+  void LateUpdate() override;
+  bool Shown() const { return _shown; }
 
   static const char* BackgroundSprite(PlayerType type, bool blueSkin);
+
+ private:
+  void Show(bool shown);
+  bool _shown = true;
 };
 
 }  // namespace Leaderboard

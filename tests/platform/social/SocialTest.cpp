@@ -1,7 +1,13 @@
 // Sharing the run picture: the file it writes, what an unwritable cache folder stops, the
 // once-a-day reward, and the picture itself drawn from a camera with its labels.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SocialFixture.h"
@@ -267,6 +273,36 @@ TEST_F(PictureTest, EachPictureIsTheCallersAndNothingElseStaysAlive) {
     ASSERT_NE(held, nullptr);
   }
   EXPECT_EQ(Texture::LiveCount(), live) << "render targets and old pictures are gone";
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's sheet starts the image handler itself: the picture's path, spaces and
+// shell characters included, reaches it as one argument and nothing runs a shell.
+TEST(DesktopShareSheet, OpensThePictureWithTheHandlerAsOneArgument) {
+  testing_support::TempDir bin;
+  const std::string record = bin / "args.txt";
+  ASSERT_TRUE(engine::File::WriteAllTextAtomic(
+      bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" + record + ".tmp\"\nmv \"" + record +
+                            ".tmp\" \"" + record + "\"\n"));
+  ASSERT_EQ(chmod((bin / "xdg-open").c_str(), 0755), 0);
+  const char* oldPath = std::getenv("PATH");
+  const std::string saved = oldPath ? oldPath : "";
+  setenv("PATH", (bin.path() + ":" + saved).c_str(), 1);
+
+  const std::string picture = bin / "shared img $(touch hacked); echo.png";
+  DesktopShareSheet().Share(picture, "text");
+  std::optional<std::string> got;
+  for (int i = 0; i < 200 && !got; ++i) {
+    got = engine::File::ReadAllText(record);
+    if (!got) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  setenv("PATH", saved.c_str(), 1);
+  ASSERT_TRUE(got.has_value()) << "the handler never ran";
+  EXPECT_EQ(*got, "1\n" + picture + "\n");
+  EXPECT_FALSE(engine::File::Exists(bin / "hacked"));
 }
 
 }  // namespace

@@ -195,11 +195,12 @@ class LeaderboardPopupDrawTest : public LeaderboardPopupTest {
 
 TEST_F(LeaderboardPopupDrawTest, TheTableIsDrawnInsideThePanel) {
   services->scores.clear();
-  const char* names[] = {"Nova", "Quill", "Echo", "Pixel", "Rune", "Tempo", "Vex", "Lark", "Jinx", "Orbit"};
-  for (int i = 0; i < 10; ++i) services->scores.push_back({names[i], i + 1, 9000 - i * 650});
-  for (int i = 0; i < 10; ++i) services->profiles.push_back({names[i], names[i]});
-  services->scores.push_back({"me", 11, 2000});
-  services->local = {"me", 11, 2000};
+  const std::string names[] = {"Nova",  "Quill", "Echo", "Pixel", "Rune",
+                               "Tempo", "Vex",   "Lark", "Jinx",  "Orbit"};
+  for (int i = 0; i < 30; ++i)
+    services->scores.push_back({names[i % 10] + std::to_string(i / 10 + 1), i + 1, 9000 - i * 150});
+  services->scores.push_back({"me", 31, 2000});
+  services->local = {"me", 31, 2000};
   services->profiles.push_back({"me", "Kim"});
   Open(true);
   Seconds(0.6f);
@@ -224,14 +225,19 @@ TEST_F(LeaderboardPopupDrawTest, TheTableIsDrawnInsideThePanel) {
 
   // The player's green row and a blue row show where the list puts them.
   auto rows = Rows();
-  ASSERT_EQ(rows.size(), 11u);
+  ASSERT_EQ(rows.size(), 31u);
+  // The list is centred on the player's row at the end: the first rows are scrolled off
+  // above the list and are not drawn, the last ones are.
+  EXPECT_FALSE(rows[0]->Shown());
+  EXPECT_TRUE(rows[29]->Shown());
+  EXPECT_TRUE(rows[30]->Shown());
   auto colorAt = [&](engine::Transform* t) {
     const engine::Vector3 p = camera->WorldToScreenPoint(t->position() + engine::Vector3{1.0f, 0, 0});
     return shot->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
   };
-  const engine::Color32 player = colorAt(rows[10]->_background->transform());
+  const engine::Color32 player = colorAt(rows[30]->_background->transform());
   EXPECT_GT(player.g, player.b) << "green";
-  const engine::Color32 other = colorAt(rows[0]->_background->transform());
+  const engine::Color32 other = colorAt(rows[29]->_background->transform());
   EXPECT_GT(other.b, other.g) << "blue";
 }
 
