@@ -22,8 +22,14 @@ DesktopGameServices::DesktopGameServices(std::string file, std::string localName
 std::shared_ptr<DesktopGameServices> DesktopGameServices::ForDataFolder() {
   const char* user = std::getenv("USER");
   std::string name = user && *user ? user : "Player";
-  return std::make_shared<DesktopGameServices>(engine::Application::persistentDataPath() + "/" + kFileName,
-                                               std::move(name));
+  // The file is found when it is used: the data folder is known only once the application runs.
+  return std::make_shared<DesktopGameServices>("", std::move(name));
+}
+
+std::string DesktopGameServices::File() const {
+  if (!_file.empty()) return _file;
+  const std::string data = engine::Application::persistentDataPath();
+  return data.empty() ? std::string() : data + "/" + kFileName;
 }
 
 void DesktopGameServices::Authenticate(std::function<void(bool)> onResult) {
@@ -34,13 +40,15 @@ void DesktopGameServices::Authenticate(std::function<void(bool)> onResult) {
 DesktopGameServices::Boards DesktopGameServices::Read(bool* corrupt) const {
   if (corrupt) *corrupt = false;
   Boards boards;
-  engine::File::ReadResult read = engine::File::Read(_file);
+  const std::string file = File();
+  if (file.empty()) return boards;
+  engine::File::ReadResult read = engine::File::Read(file);
   if (read.status == engine::File::ReadStatus::Missing) {
-    engine::Log::Info(engine::Str("[SocialService] No leaderboard file yet at ", _file));
+    engine::Log::Info(engine::Str("[SocialService] No leaderboard file yet at ", file));
     return boards;
   }
   if (read.status == engine::File::ReadStatus::Failed) {
-    engine::Log::Error(engine::Str("[SocialService] Can't read ", _file, ": ", read.error));
+    engine::Log::Error(engine::Str("[SocialService] Can't read ", file, ": ", read.error));
     if (corrupt) *corrupt = true;
     return boards;
   }
@@ -52,8 +60,7 @@ DesktopGameServices::Boards DesktopGameServices::Read(bool* corrupt) const {
         board[userId] = Entry{entry.at("name").get<std::string>(), entry.at("score").get<int64_t>()};
     }
   } catch (const std::exception& e) {
-    engine::Log::Error(
-        engine::Str("[SocialService] The leaderboard file ", _file, " is corrupt: ", e.what()));
+    engine::Log::Error(engine::Str("[SocialService] The leaderboard file ", file, " is corrupt: ", e.what()));
     if (corrupt) *corrupt = true;
     return {};
   }
@@ -67,7 +74,9 @@ bool DesktopGameServices::Write(const Boards& boards) const {
     nlohmann::json& board = doc[kBoardsKey][id] = nlohmann::json::object();
     for (const auto& [userId, entry] : users) board[userId] = {{"name", entry.Name}, {"score", entry.Score}};
   }
-  return engine::File::WriteAllTextAtomic(_file, doc.dump(1));
+  const std::string file = File();
+  if (file.empty()) return false;
+  return engine::File::WriteAllTextAtomic(file, doc.dump(1));
 }
 
 std::vector<ServiceScore> DesktopGameServices::Ranked(const std::map<std::string, Entry>& board) {
@@ -131,7 +140,7 @@ void DesktopGameServices::ReportScore(const std::string& leaderboardId, int64_t 
     bool corrupt = false;
     Boards boards = Read(&corrupt);
     // A file that does not read is kept aside, not overwritten: it may hold rows worth saving.
-    if (corrupt) engine::File::MoveAsideCorrupt(_file);
+    if (corrupt) engine::File::MoveAsideCorrupt(File());
     Entry& mine = boards[leaderboardId][kLocalUserId];
     mine.Name = _localName;
     // The service keeps the best score, as game services do.

@@ -15,7 +15,8 @@ class DesktopGameServices final : public IGameServices {
   static constexpr const char* kFileName = "Leaderboard.json";
   static constexpr const char* kLocalUserId = "local";
 
-  // file: where the scores live; localName: the player's shown name.
+  // file: where the scores live (empty: the data folder's file, found at each use);
+  // localName: the player's shown name.
   DesktopGameServices(std::string file, std::string localName);
   // The file in the application's data folder and the desktop user's name.
   static std::shared_ptr<DesktopGameServices> ForDataFolder();
@@ -30,7 +31,8 @@ class DesktopGameServices final : public IGameServices {
   void ReportScore(const std::string& leaderboardId, int64_t score,
                    std::function<void(bool)> onResult) override;
 
-  const std::string& File() const { return _file; }
+  // Empty while no data folder is known: nothing is read or written then.
+  std::string File() const;
 
  private:
   struct Entry {

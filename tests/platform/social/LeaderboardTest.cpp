@@ -275,3 +275,17 @@ TEST_F(DesktopServicesTest, ACorruptFileIsLoggedReadAsEmptyAndKeptAsideOnTheNext
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own account finds its file in the data folder of the running application.
+TEST_F(DesktopServicesTest, TheGamesAccountKeepsItsFileInTheDataFolder) {
+  auto game = DesktopGameServices::ForDataFolder();
+  EXPECT_EQ(game->File(), app.dataDir() + "/" + DesktopGameServices::kFileName);
+  LeaderboardManager::SetServices(game);
+  SignIn();
+  LeaderboardManager::ReportLeaderboardScore("board", 42, nullptr);
+  EXPECT_TRUE(engine::File::Exists(app.dataDir() + "/Leaderboard.json"));
+}
+
+}  // namespace
