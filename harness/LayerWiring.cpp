@@ -13,14 +13,36 @@
 #include "meta/characters/CharacterStorage.h"
 #include "meta/characters/CharactersManager.h"
 #include "meta/rewards/BoostersManager.h"
+#include "meta/rewards/DailyController.h"
 #include "meta/shop/ShopSeams.h"
 #include "meta/shop/Subscription.h"
 #include "platform/PlatformHooks.h"
+#include "platform/social/LeaderboardManager.h"
 #include "screens/GamePage.h"
+#include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/messages/Monolog.h"
 #include "text/localization/LocalizedTexts.h"
+#include "ui/views/BaseMessageBox.h"
+#include "ui/views/BasePopup.h"
 #include "ui/views/PageManager.h"
 
 namespace {
+// The score controller's view of the leaderboard: the leaderboard manager, signed-in
+// checks and all.
+class ManagedScoreLeaderboard final : public ScoreLeaderboard {
+ public:
+  std::string ScoreLeaderboardId() const override {
+    return Leaderboard::LeaderboardManager::ScoreLeaderboard();
+  }
+  void GetUserScore(const std::string& id, std::function<void(int64_t)> callback) override {
+    Leaderboard::LeaderboardManager::GetUserScore(id, std::move(callback));
+  }
+  void ReportLeaderboardScore(const std::string& id, int64_t score,
+                              std::function<void(bool)> callback) override {
+    Leaderboard::LeaderboardManager::ReportLeaderboardScore(id, score, std::move(callback));
+  }
+};
+
 WearColors ToWear(const CustomCharacter& c) {
   return {c.TopWearColor,          c.TopWearShadowColor, c.TopSupWearColor, c.BottomWearColor,
           c.BottomWearShadowColor, c.BootsColor,         c.BootsShadowColor};
@@ -98,6 +120,16 @@ void ConnectLayers() {
   };
   platform.LoadScore = &ScoreController::LoadScore;
   platform.SubscriptionEnabled = [] { return Subscription::Enabled; };
+  platform.OpenLeaderboardPopup = [](Tarnwick::UI::ViewParamPtr param) {
+    Tarnwick::UI::PopupManager::Open<Leaderboard::LeaderboardPopup>(std::move(param), false);
+  };
+  platform.ShowMonolog = [](const std::string& header, const std::string& message) {
+    auto param = Tarnwick::UI::MakeViewParam(Monolog::HeaderKey, header);
+    param->Add(Monolog::MessageKey, message);
+    Tarnwick::UI::MessageBoxManager::Open<Monolog>(param);
+  };
+  platform.DailyDay = [] { return DailyController::Day(); };
+  ScoreController::SetLeaderboard(std::make_shared<ManagedScoreLeaderboard>());
 
   MetaHooks& meta = MetaHooks::Get();
   meta.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;

@@ -6,6 +6,12 @@ namespace Tarnwick {
 
 // One per source file, beside what it registers.
 void RegisterAnalyticsProviders();
+}  // namespace Tarnwick
+
+void RegisterScreenshotManager();
+void RegisterSocialManager();
+
+namespace Tarnwick {
 
 void RegisterPlatform() {
   static bool done = false;
@@ -14,6 +20,8 @@ void RegisterPlatform() {
   RegisterUi();
   // In source order: a later registration of a name replaces an earlier one.
   RegisterAnalyticsProviders();
+  ::RegisterScreenshotManager();
+  ::RegisterSocialManager();
 }
 
 }  // namespace Tarnwick

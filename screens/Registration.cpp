@@ -10,6 +10,8 @@ void RegisterGamePage();
 void RegisterGameLivesView();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
+void RegisterLeaderboardItem();
+void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
 void RegisterMonolog();
 void RegisterSimpleMonolog();
@@ -38,6 +40,8 @@ void RegisterScreens() {
   ::RegisterGameLivesView();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
+  ::RegisterLeaderboardItem();
+  ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
   ::RegisterMonolog();
   ::RegisterSimpleMonolog();

@@ -29,7 +29,7 @@
 #include "gameplay/run/Tutorial.h"
 #include "meta/ChangeCharactersPopup.h"
 #include "meta/shop/RateUs.h"
-#include "services/ScreenshotManager.h"
+#include "platform/social/ScreenshotManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/core/Recycler.h"

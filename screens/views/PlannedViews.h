@@ -25,7 +25,6 @@ struct GamePlusLevelFinish : PopupKind {};
 struct HardModeGameOverPopup : PopupKind {};
 struct InfoWindow : PopupKind {};
 struct InstagramPopup : PopupKind {};
-struct LeaderboardPopup : PopupKind {};
 struct OfflineRewardPopup : PopupKind {};
 struct PackOfferPopup : PopupKind {};
 struct PausePopup : PopupKind {};

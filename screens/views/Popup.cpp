@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "screens/language/LanguagePopup.h"
+#include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -39,7 +40,7 @@ void Popup::Initialization() {
       {Type::Of<Planned::InfoWindow>(), "UI/Popup/InfoWindow"},
       {Type::Of<Planned::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
-      {Type::Of<Planned::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
+      {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
       {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
       {Type::Of<Planned::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
       {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},

@@ -216,6 +216,23 @@ void RenderSystem::RenderFrame() {
     if (!dev.SaveScreenshot(path)) Log::Error(Str("Can't save the screenshot ", path));
 }
 
+void RenderSystem::RenderCamera(Camera& camera) {
+  RenderState& s = S();
+  gfx::RenderDevice& dev = device();
+  if (s.offscreen) s.offscreen->MakeCurrent();
+  dev.BeginFrame(Screen::width(), Screen::height());
+  dev.SetCamera(ToRenderCamera(camera));
+  for (Renderer* r : Renderer::enabledRenderers()) {
+    if (!r->isActiveAndEnabled() || !InMask(camera, r->gameObject()->layer())) continue;
+    try {
+      r->Draw(dev, camera);
+    } catch (const std::exception& e) {
+      Log::Exception(Str("Drawing ", r->gameObject()->name(), " threw: ", e.what()));
+    }
+  }
+  dev.EndFrame();
+}
+
 bool RenderSystem::Screenshot(const std::string& path) {
   RenderState& s = S();
   if (s.deviceOnWindow) {

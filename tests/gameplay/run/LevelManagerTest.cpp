@@ -10,7 +10,7 @@
 #include "gameplay/run/ProgressBar.h"
 #include "gameplay/run/StarOrder.h"
 #include "meta/ChangeCharactersPopup.h"
-#include "services/ScreenshotManager.h"
+#include "platform/social/ScreenshotManager.h"
 
 namespace run_test {
 namespace {

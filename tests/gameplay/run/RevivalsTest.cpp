@@ -10,7 +10,7 @@
 #include "meta/characters/CharacterLives.h"
 #include "meta/characters/CharactersManager.h"
 #include "meta/shop/Subscription.h"
-#include "services/ScreenshotManager.h"
+#include "platform/social/ScreenshotManager.h"
 
 namespace run_test {
 namespace {

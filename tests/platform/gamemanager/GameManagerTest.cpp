@@ -8,6 +8,8 @@
 #include "platform/GameManager.h"
 #include "platform/PlatformHooks.h"
 #include "platform/Version.h"
+#include "platform/social/GameServices.h"
+#include "platform/social/LeaderboardManager.h"
 #include "services/analytics/Analytics.h"
 #include "support/TestSupport.h"
 #include "ui/views/TestViews.h"
@@ -27,6 +29,34 @@ class RecordingAnalytics : public IAnalytics {
     events.push_back(s);
   }
   std::vector<std::string> events;
+};
+
+// An account whose sign-in answers as told, counting the attempts.
+class ScriptedServices final : public Leaderboard::IGameServices {
+ public:
+  explicit ScriptedServices(bool answer) : answer(answer) {}
+  void Authenticate(std::function<void(bool)> onResult) override {
+    ++attempts;
+    signedIn = answer;
+    onResult(answer);
+  }
+  bool IsAuthenticated() const override { return signedIn; }
+  std::string LocalUserId() const override { return "me"; }
+  void LoadScores(const Leaderboard::ScoreQuery&,
+                  std::function<void(bool, std::vector<Leaderboard::ServiceScore>, Leaderboard::ServiceScore)>
+                      onLoaded) override {
+    onLoaded(false, {}, {});
+  }
+  void LoadUsers(const std::vector<std::string>&,
+                 std::function<void(std::vector<Leaderboard::UserProfile>)> onLoaded) override {
+    onLoaded({});
+  }
+  void ReportScore(const std::string&, int64_t, std::function<void(bool)> onResult) override {
+    onResult(false);
+  }
+  bool answer;
+  bool signedIn = false;
+  int attempts = 0;
 };
 
 class GameManagerTest : public ::testing::Test {
@@ -61,16 +91,25 @@ TEST_F(GameManagerTest, EveryPopupOpeningIsReportedOnceWithItsClassName) {
                                                          "popup_opened:PausePopup"}));
 }
 
-TEST_F(GameManagerTest, TheDesktopSignInFailsOnceAndKeepsTheLocalScore) {
+// One sign-in per process through the leaderboard's account; a success loads the stored
+// score, a failure keeps the local one.
+TEST_F(GameManagerTest, SignsInOnceAndLoadsTheScoreOnlyWhenSignedIn) {
+  auto refusing = std::make_shared<ScriptedServices>(false);
+  Leaderboard::LeaderboardManager::SetServices(refusing);
   GameManager::Initialization();
   GameManager::Initialization();
+  EXPECT_EQ(refusing->attempts, 1);
   EXPECT_EQ(log.Count("Failed to authenticate"), 1);
   EXPECT_FALSE(GameManager::IsAuthenticated());
   EXPECT_EQ(scoreLoads, 0);
 
-  GameManager::ProcessAuthentication(true);
+  auto accepting = std::make_shared<ScriptedServices>(true);
+  Leaderboard::LeaderboardManager::SetServices(accepting);
+  accepting->Authenticate(&GameManager::ProcessAuthentication);
+  EXPECT_TRUE(GameManager::IsAuthenticated());
   EXPECT_TRUE(log.Has("Authenticated, checking achievements"));
   EXPECT_EQ(scoreLoads, 1);
+  Leaderboard::LeaderboardManager::SetServices(nullptr);
 }
 
 TEST(Version, ComesFromTheBuild) {

@@ -33,6 +33,9 @@ class RenderSystem {
   // What the Visibility and Render phases run; callable directly from tools and tests.
   static void UpdateVisibility();
   static void RenderFrame();
+  // Draws one camera once, to its target texture (or the screen), outside the frame's
+  // pass: for pictures taken on demand.
+  static void RenderCamera(Camera& camera);
   // Headless simulations that want no pixels switch drawing off; visibility hooks still
   // run. On by default.
   static void SetDrawing(bool on);
