@@ -6,6 +6,9 @@ namespace Tarnwick {
 
 // One per source file, beside what it registers.
 void RegisterAnalyticsProviders();
+namespace EngineDebug {
+void RegisterFpsMeter();
+}
 
 void RegisterPlatform() {
   static bool done = false;
@@ -14,6 +17,7 @@ void RegisterPlatform() {
   RegisterUi();
   // In source order: a later registration of a name replaces an earlier one.
   RegisterAnalyticsProviders();
+  EngineDebug::RegisterFpsMeter();
 }
 
 }  // namespace Tarnwick
