@@ -76,6 +76,7 @@ void ImmediateGui::RunPass() {
     obj->SetLayer(Layer);
     auto* text = obj->AddComponent<UI::Text>();
     text->SetLineBreaking(false);
+    text->Init();  // the game's first font, as a template's text gets
     _texts.emplace_back(text);
   }
   for (size_t i = 0; i < _texts.size(); ++i) {
