@@ -44,7 +44,6 @@ void FpsMeter::Awake() {
   _guiStyle.fontSize = engine::Screen::height() * 3 / 100;
   _guiStyle.textColor = FontColor;
   _pass = ImmediateGui::Pass.Add([this] { OnGui(); });
-  ImmediateGui::MInstance();
 }
 
 void FpsMeter::Start() {
@@ -74,6 +73,8 @@ void FpsMeter::Tick(const std::vector<engine::Touch>& touches, bool keyPressed, 
   if (GestureFlips(touches) % 2 == 1) _show = !_show;
   if (keyPressed) _show = !_show;
   if (!_show) return;
+  // The drawing layer (and its camera) comes with the first showing, not with the game.
+  ImmediateGui::MInstance();
   _deltaTime += (deltaTime - _deltaTime) * Smoothing;
   if (engine::Screen::height() != _screenHeight) Fit(engine::Screen::width(), engine::Screen::height());
 }
