@@ -1,7 +1,6 @@
 #include "screens/debug/DebugPopup.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "core/CharacterType.h"
 #include "core/PlayerData.h"
@@ -13,6 +12,8 @@
 #include "gameplay/run/RevivalsController.h"
 #include "meta/Subscription.h"
 #include "meta/characters/CharacterDataLoader.h"
+#include "meta/rewards/BoostersManager.h"
+#include "meta/rewards/DailyQuestsController.h"
 #include "screens/messages/Dialog.h"
 #include "screens/messages/Monolog.h"
 #include "ui/views/BaseMessageBox.h"
@@ -27,7 +28,6 @@ bool DebugPopup::IsDummyAds = false;
 
 namespace {
 constexpr int kLastPlanet = 10;
-constexpr const char* kQuestsFile = "/DailyQuestsData.bin";
 }  // namespace
 
 void RegisterDebugPopup() {
@@ -168,9 +168,9 @@ bool DebugPopup::ClearDataUnder(const std::string& root) {
   std::string why;
   if (root != engine::Application::persistentDataPath())
     why = "the path " + root + " is not the game's data folder";
-  const std::string dataFolder = root + "/Data";
-  const std::string questsFile = root + kQuestsFile;
-  for (const std::string& target : {dataFolder, questsFile})
+  // Every file the wipe touches, each by its owner's own path.
+  for (const std::string& target :
+       {CharacterDataLoader::DataFolder(), DailyQuestsController::Path(), BoostersManager::Path()})
     if (why.empty()) why = CheckWipeTarget(root, target);
   if (!why.empty()) {
     engine::Log::Error("[DebugPopup] Data not reset: " + why);
@@ -178,11 +178,11 @@ bool DebugPopup::ClearDataUnder(const std::string& root) {
     return false;
   }
   CharacterDataLoader::ClearData();
-  std::error_code ec;
-  fs::remove(questsFile, ec);
-  if (ec) engine::Log::Error("[DebugPopup] Could not delete " + questsFile + ": " + ec.message());
+  DailyQuestsController::ClearData();
   engine::PlayerPrefs::DeleteAll();
   engine::PlayerPrefs::Save();
+  DailyQuestsController::DeleteData();
+  BoostersManager::ClearData();
   engine::Application::Quit();
   return true;
 }

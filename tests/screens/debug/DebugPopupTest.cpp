@@ -7,6 +7,8 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "meta/characters/CharacterDataLoader.h"
+#include "meta/rewards/BoostersManager.h"
+#include "meta/rewards/DailyQuestsController.h"
 
 namespace fs = std::filesystem;
 
@@ -86,7 +88,7 @@ class DataWipeTest : public DebugPopupTest {
     DebugPopupTest::SetUp();
     root = engine::Application::persistentDataPath();
     ASSERT_TRUE(CharacterDataLoader::SaveCommonData(CommonCharactersData()));
-    std::ofstream(root + "/DailyQuestsData.bin") << "quests";
+    std::ofstream(DailyQuestsController::Path()) << "quests";
     engine::PlayerPrefs::SetInt("Coins", 4321);
     engine::PlayerPrefs::Save();
     outside = fs::path(root).parent_path() / (fs::path(root).filename().string() + "-neighbour");
@@ -99,7 +101,7 @@ class DataWipeTest : public DebugPopupTest {
     DebugPopupTest::TearDown();
   }
   bool SavedGameIntact() const {
-    return fs::exists(CharacterDataLoader::CommonPath()) && fs::exists(root + "/DailyQuestsData.bin") &&
+    return fs::exists(CharacterDataLoader::CommonPath()) && fs::exists(DailyQuestsController::Path()) &&
            engine::PlayerPrefs::GetInt("Coins", 0) == 4321;
   }
 
@@ -119,8 +121,9 @@ TEST_F(DataWipeTest, TheResetDialogsYesWipesTheSavedGameAndQuits) {
   popup->ResetData();
   Tap(dialog->_positiveButton.Get());
   EXPECT_FALSE(fs::exists(CharacterDataLoader::DataFolder()));
-  EXPECT_FALSE(fs::exists(root + "/DailyQuestsData.bin"));
+  EXPECT_FALSE(fs::exists(DailyQuestsController::Path()));
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("Coins"));
+  EXPECT_TRUE(fs::exists(BoostersManager::Path())) << "written again, empty";
   EXPECT_TRUE(fs::exists(outside / "Data" / "keep.bin"));
   EXPECT_FALSE(app.Step(2)) << "the application quits";
 }
