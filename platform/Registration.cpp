@@ -6,6 +6,9 @@ namespace Tarnwick {
 
 // One per source file, beside what it registers.
 void RegisterAnalyticsProviders();
+namespace EngineDebug {
+void RegisterFpsMeter();
+}
 }  // namespace Tarnwick
 
 void RegisterScreenshotManager();
@@ -22,6 +25,7 @@ void RegisterPlatform() {
   RegisterAnalyticsProviders();
   ::RegisterScreenshotManager();
   ::RegisterSocialManager();
+  EngineDebug::RegisterFpsMeter();
 }
 
 }  // namespace Tarnwick

@@ -5,6 +5,7 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
+void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterGamePage();
 void RegisterGameLivesView();
@@ -35,6 +36,7 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
+  ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterGamePage();
   ::RegisterGameLivesView();

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "screens/debug/DebugPopup.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/views/PlannedViews.h"
@@ -31,7 +32,7 @@ void Popup::Initialization() {
       {Type::Of<Planned::CinemaPopup>(), "UI/Popup/CinemaPopup"},
       {Type::Of<Planned::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
       {Type::Of<Planned::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
-      {Type::Of<Planned::DebugPopup>(), "UI/Popup/DebugPopup"},
+      {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
       {Type::Of<Planned::EndGamePopup>(), "UI/Popup/EndGamePopup"},
       {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
       {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},

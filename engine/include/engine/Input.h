@@ -29,6 +29,7 @@ enum class KeyCode {
   LeftArrow,
   RightArrow,
   W,
+  F3,
   F11,
   Backspace
 };
@@ -67,7 +68,7 @@ class Input {
 //   10 mouse_down X Y | 12 mouse_up X Y | 11 mouse_move X Y | 20 key_down NAME | 25 key_up NAME
 //   30 touch_begin ID X Y | 31 touch_move ID X Y | 32 touch_end ID X Y | 33 touch_cancel ID X Y
 //   40 scroll STEPS | 50 back (Escape pressed and released)
-// Key names: escape, space, return, up, down, left, right, w.
+// Key names: escape, space, return, up, down, left, right, w, f3, f11.
 class InputScript {
  public:
   struct Line {

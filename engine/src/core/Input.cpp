@@ -56,12 +56,17 @@ bool ButtonKeys(const std::string& name, const std::array<bool, kKeyCount>& keys
 }
 
 bool ParseKey(const std::string& n, KeyCode& k) {
-  static const std::map<std::string, KeyCode> names = {
-      {"escape", KeyCode::Escape},    {"space", KeyCode::Space},
-      {"return", KeyCode::Return},    {"up", KeyCode::UpArrow},
-      {"down", KeyCode::DownArrow},   {"left", KeyCode::LeftArrow},
-      {"right", KeyCode::RightArrow}, {"w", KeyCode::W},
-      {"f11", KeyCode::F11},          {"backspace", KeyCode::Backspace}};
+  static const std::map<std::string, KeyCode> names = {{"escape", KeyCode::Escape},
+                                                       {"space", KeyCode::Space},
+                                                       {"return", KeyCode::Return},
+                                                       {"up", KeyCode::UpArrow},
+                                                       {"down", KeyCode::DownArrow},
+                                                       {"left", KeyCode::LeftArrow},
+                                                       {"right", KeyCode::RightArrow},
+                                                       {"w", KeyCode::W},
+                                                       {"f3", KeyCode::F3},
+                                                       {"f11", KeyCode::F11},
+                                                       {"backspace", KeyCode::Backspace}};
   auto it = names.find(n);
   if (it == names.end()) return false;
   k = it->second;

@@ -47,6 +47,9 @@ bool MapKey(SDL_Keycode k, KeyCode& out) {
     case SDLK_w:
       out = KeyCode::W;
       return true;
+    case SDLK_F3:
+      out = KeyCode::F3;
+      return true;
     case SDLK_F11:
       out = KeyCode::F11;
       return true;
