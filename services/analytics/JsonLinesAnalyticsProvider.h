@@ -21,9 +21,13 @@ class JsonLinesAnalyticsProvider : public IPrimaryAnalytics {
 
   const std::string& path() const { return path_; }
 
- private:
-  void AppendLine(const std::string& line);
+  // The time stamp every line starts with: UTC, to the second.
+  static std::string UtcNow();
+  // Appends line and a line break to the file at path in one write; an empty path (no data
+  // folder yet) or a failed write is logged once per warned flag and the line is dropped.
+  static void AppendLine(const std::string& path, const std::string& line, bool& warned);
 
+ private:
   std::string path_;
   bool warned_ = false;
 };

@@ -11,6 +11,7 @@
 #include "meta/characters/CharactersManager.h"
 #include "meta/shop/Subscription.h"
 #include "platform/social/ScreenshotManager.h"
+#include "support/CharacterCatalogue.h"
 
 namespace run_test {
 namespace {
@@ -40,34 +41,19 @@ class RevivalsTest : public RunTest {
     addSub = RevivalsController::LivesAdd.Add([this] { ++adds; });
   }
   void TearDown() override {
-    CharactersManager::ResetForTests();
-    CharacterStorage::SetInstance(nullptr);
+    testing_support::CharacterCatalogue::Uninstall();
     RevivalsController::LivesReset.Remove(resetSub);
     RevivalsController::LiveRemove.Remove(removeSub);
     RevivalsController::LivesAdd.Remove(addSub);
   }
   // Gives a character these lives in the catalogue and loads the characters afresh.
   CharacterLives& Lives(CharacterType t, int permanent, int stock) {
-    if (!catalogue) {
-      catalogue = std::make_shared<CharacterStorage>();
-      for (int i = 0; i < kCharacterTypeCount; ++i) {
-        CharacterConfig c;
-        c.Type = static_cast<CharacterType>(i);
-        c.UpgradeData.push_back({});
-        catalogue->Storage.push_back(c);
-      }
-    }
-    CharacterConfig& entry = catalogue->Storage[static_cast<size_t>(t)];
-    entry.CountPermanentLives = permanent;
-    entry.CountRestoreLives = stock;
     const CharacterType current = CharactersManager::Current();
-    CharactersManager::ResetForTests();
-    CharacterStorage::SetInstance(catalogue);
-    CharactersManager::Init();
+    catalogue.SetLives(t, permanent, stock);
     CharactersManager::SetCurrent(current);
     return CharacterLives::Of(t);
   }
-  std::shared_ptr<CharacterStorage> catalogue;
+  testing_support::CharacterCatalogue catalogue;
 };
 
 TEST_F(RevivalsTest, BeforeAnyLevelNoLifeCanBeUsed) {

@@ -12,10 +12,9 @@
 #include "engine/render/RenderSystem.h"
 #include "gameplay/run/TemporarySaver.h"
 #include "harness/LevelHarness.h"
-#include "meta/characters/CharacterStorage.h"
-#include "meta/characters/CharactersManager.h"
 #include "platform/social/ScreenshotManager.h"
 #include "platform/social/SocialManager.h"
+#include "support/CharacterCatalogue.h"
 #include "support/TestSupport.h"
 #include "text/component/Text.h"
 
@@ -34,16 +33,7 @@ TEST(DeathPicture, ADeathOnLevelOneKeepsTheLevelsPictureAndSharesItAsAFile) {
   engine::RenderSystem::SetDrawing(true);
 
   // A character with no life to spend: the first death ends the run and takes its picture.
-  auto catalogue = std::make_shared<CharacterStorage>();
-  for (int i = 0; i < kCharacterTypeCount; ++i) {
-    CharacterConfig c;
-    c.Type = static_cast<CharacterType>(i);
-    c.UpgradeData.push_back({});
-    catalogue->Storage.push_back(c);
-  }
-  CharactersManager::ResetForTests();
-  CharacterStorage::SetInstance(catalogue);
-  CharactersManager::Init();
+  testing_support::CharacterCatalogue().Install();
 
   LevelHarness::Options options;
   options.level = 1;
@@ -83,8 +73,7 @@ TEST(DeathPicture, ADeathOnLevelOneKeepsTheLevelsPictureAndSharesItAsAFile) {
                                std::filesystem::copy_options::overwrite_existing);
   SocialManager::SetCacheFolderForTests("");
   SocialManager::ResetForTests();
-  CharactersManager::ResetForTests();
-  CharacterStorage::SetInstance(nullptr);
+  testing_support::CharacterCatalogue::Uninstall();
   engine::RenderSystem::Shutdown();
 }
 

@@ -5,6 +5,7 @@
 #include "DebugFixture.h"
 #include "engine/Camera.h"
 #include "engine/gfx/Texture.h"
+#include "support/Ink.h"
 #include "support/OffscreenGL.h"
 #include "text/component/Text.h"
 
@@ -60,14 +61,8 @@ TEST_F(DebugPopupDrawTest, EveryButtonLabelPutsInkOnTheScreen) {
   const auto& b = without->GetPixels32();
   for (auto* label : labels) {
     const engine::Vector3 p = camera->WorldToScreenPoint(label->transform()->position());
-    int changed = 0;
-    for (int y = static_cast<int>(p.y) - 10; y <= static_cast<int>(p.y) + 10; ++y)
-      for (int x = static_cast<int>(p.x) - 50; x <= static_cast<int>(p.x) + 50; ++x) {
-        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
-        const auto& c = a[y * kWidth + x];
-        const auto& d = b[y * kWidth + x];
-        changed += std::abs(c.r - d.r) + std::abs(c.g - d.g) + std::abs(c.b - d.b) > 90;
-      }
+    const int changed = testing_support::InkAround(a, b, kWidth, kHeight, static_cast<int>(p.x),
+                                                   static_cast<int>(p.y), 50, 10);
     EXPECT_GT(changed, 40) << label->transform()->parent()->parent()->gameObject()->name();
   }
 }

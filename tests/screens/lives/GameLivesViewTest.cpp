@@ -13,9 +13,9 @@
 #include "gameplay/run/RevivalsController.h"
 #include "gameplay/run/Tutorial.h"
 #include "meta/characters/CharacterLives.h"
-#include "meta/characters/CharacterStorage.h"
 #include "meta/characters/CharactersManager.h"
 #include "screens/GameLivesView.h"
+#include "support/CharacterCatalogue.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -33,31 +33,16 @@ class GameLives : public ::testing::Test {
     Tutorial::SetIsOver(true);
   }
   void TearDown() override {
-    CharactersManager::ResetForTests();
-    CharacterStorage::SetInstance(nullptr);
+    testing_support::CharacterCatalogue::Uninstall();
     Tutorial::SetIsOver(false);
     app.reset();
   }
   // Gives a character these lives in a catalogue of its own and loads the characters afresh.
   CharacterLives& Lives(CharacterType t, int permanent, int restorable) {
-    if (!catalogue) {
-      catalogue = std::make_shared<CharacterStorage>();
-      for (int i = 0; i < kCharacterTypeCount; ++i) {
-        CharacterConfig c;
-        c.Type = static_cast<CharacterType>(i);
-        c.UpgradeData.push_back({});
-        catalogue->Storage.push_back(c);
-      }
-    }
-    CharacterConfig& entry = catalogue->Storage[static_cast<size_t>(t)];
-    entry.CountPermanentLives = permanent;
-    entry.CountRestoreLives = restorable;
-    CharactersManager::ResetForTests();
-    CharacterStorage::SetInstance(catalogue);
-    CharactersManager::Init();
+    catalogue.SetLives(t, permanent, restorable);
     return CharacterLives::Of(t);
   }
-  std::shared_ptr<CharacterStorage> catalogue;
+  testing_support::CharacterCatalogue catalogue;
   GameLivesView* Hud() {
     auto prefab = engine::Resources::Load<engine::Prefab>("UI/Hud/LevelProgress");
     if (!prefab) return nullptr;

@@ -6,6 +6,7 @@
 #include "ScreensFixture.h"
 #include "engine/Camera.h"
 #include "engine/gfx/Texture.h"
+#include "support/Ink.h"
 #include "support/OffscreenGL.h"
 #include "text/component/Text.h"
 
@@ -70,14 +71,8 @@ TEST_F(LanguagePopupDrawTest, EveryLabelPutsInkOnTheScreen) {
   const auto& b = without->GetPixels32();
   for (auto* label : labels) {
     const engine::Vector3 p = camera->WorldToScreenPoint(label->transform()->position());
-    int changed = 0;
-    for (int y = static_cast<int>(p.y) - 12; y <= static_cast<int>(p.y) + 12; ++y)
-      for (int x = static_cast<int>(p.x) - 50; x <= static_cast<int>(p.x) + 50; ++x) {
-        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
-        const auto& c = a[y * kWidth + x];
-        const auto& d = b[y * kWidth + x];
-        changed += std::abs(c.r - d.r) + std::abs(c.g - d.g) + std::abs(c.b - d.b) > 90;
-      }
+    const int changed = testing_support::InkAround(a, b, kWidth, kHeight, static_cast<int>(p.x),
+                                                   static_cast<int>(p.y), 50, 12);
     EXPECT_GT(changed, 60) << label->transform()->parent()->parent()->gameObject()->name();
   }
 }
