@@ -22,39 +22,32 @@ struct SwitchCase {
   bool (*flag)();  // reads the switch
   const char* text;
 };
-void PrintTo(const SwitchCase& c, std::ostream* os) {
-  *os << c.name;
+
+// Twice: each flag turns on then off, each time saying so in a "DEBUG MOD" monolog.
+TEST_F(DebugPopupTest, EachSwitchFlipsItsFlagAndShowsTheNewValue) {
+  const SwitchCase cases[] = {
+      {"revivals", &DebugPopup::SwitchRevivals, +[] { return RevivalsController::IsDebugMod; },
+       "UNLIMITED REVIVALS "},
+      {"without check", &DebugPopup::SwitchWithoutCheck, +[] { return GamePlusController::IsWithoutCheck; },
+       "BLOCK CONDITION FOR GAME + "},
+      {"death blocked", &DebugPopup::SwitchDeathBlocked, +[] { return GamePlusController::IsDeathBlocked; },
+       "SAVE PROGRESS AFTER DEATH IN THE GAME + "},
+      {"dummy ads", &DebugPopup::SwitchDummyAds, +[] { return DebugPopup::IsDummyAds; }, "Is dummy ADS: "},
+      {"vip", &DebugPopup::SwitchVip, +[] { return static_cast<bool>(Subscription::Enabled); }, "Is VIP: "},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DebugPopup* shown = popup;
+    auto first = MonologOf([shown, &c] { (shown->*c.press)(); });
+    EXPECT_TRUE(c.flag());
+    EXPECT_EQ(first.first, "DEBUG MOD");
+    EXPECT_EQ(first.second, std::string(c.text) + "True");
+    auto second = MonologOf([shown, &c] { (shown->*c.press)(); });
+    EXPECT_FALSE(c.flag());
+    EXPECT_EQ(second.first, "DEBUG MOD");
+    EXPECT_EQ(second.second, std::string(c.text) + "False");
+  }
 }
-
-class DebugSwitchTest : public DebugPopupTest, public ::testing::WithParamInterface<SwitchCase> {};
-
-// Twice: the flag turns on then off, each time saying so in a "DEBUG MOD" monolog.
-TEST_P(DebugSwitchTest, EachPressFlipsTheFlagAndShowsTheNewValue) {
-  const SwitchCase c = GetParam();
-  auto first = MonologOf([&] { (popup->*c.press)(); });
-  EXPECT_TRUE(c.flag());
-  EXPECT_EQ(first.first, "DEBUG MOD");
-  EXPECT_EQ(first.second, std::string(c.text) + "True");
-  auto second = MonologOf([&] { (popup->*c.press)(); });
-  EXPECT_FALSE(c.flag());
-  EXPECT_EQ(second.first, "DEBUG MOD");
-  EXPECT_EQ(second.second, std::string(c.text) + "False");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Switches, DebugSwitchTest,
-    ::testing::Values(SwitchCase{"revivals", &DebugPopup::SwitchRevivals,
-                                 +[] { return RevivalsController::IsDebugMod; }, "UNLIMITED REVIVALS "},
-                      SwitchCase{"without check", &DebugPopup::SwitchWithoutCheck,
-                                 +[] { return GamePlusController::IsWithoutCheck; },
-                                 "BLOCK CONDITION FOR GAME + "},
-                      SwitchCase{"death blocked", &DebugPopup::SwitchDeathBlocked,
-                                 +[] { return GamePlusController::IsDeathBlocked; },
-                                 "SAVE PROGRESS AFTER DEATH IN THE GAME + "},
-                      SwitchCase{"dummy ads", &DebugPopup::SwitchDummyAds,
-                                 +[] { return DebugPopup::IsDummyAds; }, "Is dummy ADS: "},
-                      SwitchCase{"vip", &DebugPopup::SwitchVip,
-                                 +[] { return static_cast<bool>(Subscription::Enabled); }, "Is VIP: "}));
 
 TEST_F(DebugPopupTest, AddGoldRaisesTheBalanceByExactlyAThousandAndTellsTheCounters) {
   PlayerData::SetCoins(250);
