@@ -7,6 +7,7 @@
 void RegisterBackAnimationController();
 void RegisterDebugPopup();
 void RegisterDialog();
+void RegisterEndGamePopup();
 void RegisterGamePage();
 void RegisterGameLivesView();
 void RegisterLanguageButton();
@@ -38,6 +39,7 @@ void RegisterScreens() {
   ::RegisterBackAnimationController();
   ::RegisterDebugPopup();
   ::RegisterDialog();
+  ::RegisterEndGamePopup();
   ::RegisterGamePage();
   ::RegisterGameLivesView();
   ::RegisterLanguageButton();

@@ -17,7 +17,6 @@ struct ChestPopup : PopupKind {};
 struct CinemaPopup : PopupKind {};
 struct DailyBonusPopup : PopupKind {};
 struct DailyQuestsPopup : PopupKind {};
-struct EndGamePopup : PopupKind {};
 struct FirstInfoPopup : PopupKind {};
 struct GameOverPopup : PopupKind {};
 struct GamePlusLevelFinish : PopupKind {};

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "screens/debug/DebugPopup.h"
+#include "screens/endgame/EndGamePopup.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/views/PlannedViews.h"
@@ -33,7 +34,7 @@ void Popup::Initialization() {
       {Type::Of<Planned::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
       {Type::Of<Planned::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
       {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
-      {Type::Of<Planned::EndGamePopup>(), "UI/Popup/EndGamePopup"},
+      {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
       {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
       {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},
       {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},

@@ -63,8 +63,9 @@ class ScreensTest : public ::testing::Test {
       for (const auto& e : log.entries()) std::cerr << "  log: " << e.message << "\n";
   }
 
-  // Runs a loading routine frame by frame, as the start-up sequence does.
-  void RunToEnd(engine::Routine routine, int maxFrames = 30) {
+  // Runs a loading routine frame by frame, as the start-up sequence does; each real
+  // template takes a few frames, so loading every popup needs room to grow.
+  void RunToEnd(engine::Routine routine, int maxFrames = 120) {
     auto handle = engine::Routines::Start(nullptr, std::move(routine));
     for (int i = 0; i < maxFrames && engine::Routines::IsRunning(handle); ++i) app.Step();
     ASSERT_FALSE(engine::Routines::IsRunning(handle));
