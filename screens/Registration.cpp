@@ -8,6 +8,7 @@ void RegisterBackAnimationController();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterGamePage();
+void RegisterGameHud();
 void RegisterGameLivesView();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
@@ -39,6 +40,7 @@ void RegisterScreens() {
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterGamePage();
+  ::RegisterGameHud();
   ::RegisterGameLivesView();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
