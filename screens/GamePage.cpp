@@ -235,8 +235,10 @@ void GamePage::OnCreate() {
   if (Button* pause = _pauseButton.Get()) pause->Click.Add([this] { OnPausePressed(); });
   _deathSub = LevelManager::PlayerDeath.Add([this] { OnPlayerDeath(); });
   _finishSub = LevelManager::GameFinished.Add([this] { OnGameFinished(); });
-  _restartSub = LevelManager::Restart.Add([this](bool) {
+  _restartSub = LevelManager::Restart.Add([this](bool fromCheckpoint) {
     _restartPending = false;
+    engine::Log::Info(std::string("[GamePage] Level restarted ") +
+                      (fromCheckpoint ? "at the checkpoint" : "from the start") + "; waiting for the start");
     if (engine::GameObject* start = StartButtonObject.Get()) start->SetActive(true);
     RefreshAttempts();
   });
