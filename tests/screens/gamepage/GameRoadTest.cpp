@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/Modules.h"
 #include "engine/render/RenderSystem.h"
+#include "gameplay/hardmode/GamePlusController.h"
 #include "gameplay/level/SceneLoader.h"
 #include "gameplay/objects/GoldStar.h"
 #include "gameplay/progress/LevelsController.h"
@@ -63,6 +64,7 @@ class GameRoadTest : public ::testing::Test {
     GamePage::LoggedMissingPopups().clear();
   }
   void TearDown() override {
+    GamePlusController::SetIsActive(false);
     engine::Application::Shutdown();
     Tarnwick::StartupTrace::Hook = nullptr;
     LevelManager::PlayerDeath.Remove(deathSub);
@@ -81,7 +83,7 @@ class GameRoadTest : public ::testing::Test {
   }
 
   // Starts the game on a fresh data folder up to an open game page with its level loaded.
-  GamePage* StartToGamePage(bool tutorialOver) {
+  GamePage* StartToGamePage(bool tutorialOver, bool hardMode = false) {
     engine::AppConfig config;
     config.headless = true;
     config.dataDir = dir.path();
@@ -97,6 +99,7 @@ class GameRoadTest : public ::testing::Test {
       if (!StepUntil(
               [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }))
         return nullptr;
+      GamePlusController::SetIsActive(hardMode);
       Tarnwick::UI::PageManager::Open<GamePage>(Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, 1));
     }
     const bool ok = StepUntil([&] {
@@ -224,6 +227,27 @@ TEST_F(GameRoadTest, TheFinishAndPopupsNotInTheGameYetAreLoggedOnceAndNothingEls
   page->_pauseButton->Click.Raise();
   EXPECT_EQ(log.Count("PausePopup is not in the game yet"), 1);
   EXPECT_TRUE(BasePopup::IsStackEmpty());
+}
+
+TEST_F(GameRoadTest, InTheHardModeTheCountersHideAndEveryDeathGoesToAHardModePopup) {
+  GamePage* page = StartToGamePage(true, true);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(Active(page->_pauseButton->gameObject()));
+  EXPECT_FALSE(Active(page->_coinsIndicator->gameObject()));
+  EXPECT_FALSE(Active(page->_starsView.Get()));
+  EXPECT_FALSE(Active(page->_attemptsText->gameObject()));
+  EXPECT_FALSE(Active(GameLivesView::Instance()->_container.Get()));
+
+  // Checkpoint and lives would spend a life in the normal mode.
+  TemporarySaver::Instance().CheckpointPosition = LevelManager::StartPoint() + engine::Vector3{4, 0.2f, 0};
+  LevelManager::PlayerDeath.Raise();
+  StepUntil([] { return false; }, 120);
+  EXPECT_TRUE(restarts.empty());
+  EXPECT_EQ(log.Count("[GamePage] Death: HardMode"), 1);
+  LevelManager::GameFinished.Raise();
+  EXPECT_TRUE(log.Has("GamePlusLevelFinish is not in the game yet"));
+  page->_pauseButton->Click.Raise();
+  EXPECT_FALSE(log.Has("PausePopup is not in the game yet"));
 }
 
 }  // namespace
