@@ -13,7 +13,6 @@
 #include "gameplay/run/Tutorial.h"
 #include "screens/GameLivesView.h"
 #include "screens/views/LoadingBlocker.h"
-#include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "text/catalogue/Texts.h"
 #include "ui/core/InputManager.h"
@@ -84,13 +83,14 @@ std::set<std::string>& GamePage::LoggedMissingPopups() {
   return logged;
 }
 
-void GamePage::OpenRunPopup(const Type& type) {
-  if (BasePopup::IsRegistered(type)) {
+void GamePage::OpenRunPopup(const std::string& typeName) {
+  for (const auto& [type, path] : BasePopup::TypePath) {
+    if (type.Name() != typeName || !BasePopup::IsRegistered(type)) continue;
     BasePopup::Open(type, nullptr, false);
     return;
   }
-  if (LoggedMissingPopups().insert(type.Name()).second)
-    engine::Log::Warning("[GamePage] " + type.Name() + " is not in the game yet; the run stays where it is");
+  if (LoggedMissingPopups().insert(typeName).second)
+    engine::Log::Warning("[GamePage] " + typeName + " is not in the game yet; the run stays where it is");
 }
 
 namespace {
@@ -147,10 +147,10 @@ void GamePage::OnPlayerDeath() {
   engine::Log::Info(std::string("[GamePage] Death: ") + ToString(route));
   switch (route) {
     case DeathRoute::HardModeGameOver:
-      OpenRunPopup(Type::Of<Planned::HardModeGameOverPopup>());
+      OpenRunPopup("HardModeGameOverPopup");
       return;
     case DeathRoute::HardModeFinish:
-      OpenRunPopup(Type::Of<Planned::GamePlusLevelFinish>());
+      OpenRunPopup("GamePlusLevelFinish");
       return;
     case DeathRoute::RestartTutorial:
       RestartBehindTransition(true, nullptr);
@@ -176,24 +176,24 @@ void GamePage::OnPlayerDeath() {
       return;
     }
     case DeathRoute::PaidRevival:
-      OpenRunPopup(Type::Of<Planned::GameOverPopup>());
+      OpenRunPopup("GameOverPopup");
       return;
     case DeathRoute::EndOfLevel:
-      OpenRunPopup(Type::Of<Planned::EndGamePopup>());
+      OpenRunPopup("EndGamePopup");
       return;
   }
 }
 
 void GamePage::OnGameFinished() {
   if (GamePlusController::IsActive())
-    OpenRunPopup(Type::Of<Planned::GamePlusLevelFinish>());
+    OpenRunPopup("GamePlusLevelFinish");
   else
-    OpenRunPopup(Type::Of<Planned::EndGamePopup>());
+    OpenRunPopup("EndGamePopup");
 }
 
 void GamePage::OnPausePressed() {
   if (GamePlusController::IsActive()) return;
-  OpenRunPopup(Type::Of<Planned::PausePopup>());
+  OpenRunPopup("PausePopup");
 }
 
 void GamePage::BackPressed() {

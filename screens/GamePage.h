@@ -61,8 +61,9 @@ class GamePage final : public Tarnwick::UI::Page {
 
   static DeathRoute RouteDeath(const DeathFacts& facts);
   static DeathFacts CurrentDeathFacts();
-  // Opens a popup by type through the popup stack; one not built yet is logged once.
-  static void OpenRunPopup(const Tarnwick::UI::Type& type);
+  // Opens a popup of the popup table by its type name through the popup stack, so a
+  // view's real class takes its stand-in's place unchanged; one not built yet is logged once.
+  static void OpenRunPopup(const std::string& typeName);
   static std::set<std::string>& LoggedMissingPopups();
 
   void OnPlayerDeath();

@@ -28,7 +28,6 @@
 #include "screens/Registration.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
-#include "screens/views/PlannedViews.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 #include "text/catalogue/Texts.h"
