@@ -49,6 +49,10 @@ void GameLivesView::Awake() {
 }
 
 void GameLivesView::OnEnable() {
+  RefreshShown();
+}
+
+void GameLivesView::RefreshShown() {
   // The hard mode has its own count, and the tutorial teaches without lives.
   if (auto* c = _container.Get()) c->SetActive(!GamePlusController::IsActive() && Tutorial::IsOver());
 }

@@ -43,6 +43,8 @@ class GameLivesView : public Tarnwick::UI::Element {
 
   void Awake() override;
   void OnEnable() override;
+  // Shows the row exactly when the run has lives to show (not in the tutorial or the hard mode).
+  void RefreshShown();
   void OnDestroy() override;
 
  private:

@@ -9,6 +9,7 @@ void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
 void RegisterGamePage();
+void RegisterGameHud();
 void RegisterGameLivesView();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
@@ -41,6 +42,7 @@ void RegisterScreens() {
   ::RegisterDialog();
   ::RegisterEndGamePopup();
   ::RegisterGamePage();
+  ::RegisterGameHud();
   ::RegisterGameLivesView();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();

@@ -40,6 +40,8 @@ class BasePopup : public StackedView, public PopupKind {
   static void CloseLast();
   static void CloseAll(std::function<void()> complete);
   static bool IsStackEmpty();
+  // A popup of this type was loaded and can be opened.
+  static bool IsRegistered(const Type& type) { return Find(type) != nullptr; }
   static const std::vector<Type>& Stack();
   static const std::deque<PopupContainer>& Queue();
   template <typename T>

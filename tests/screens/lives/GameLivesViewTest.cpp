@@ -44,7 +44,7 @@ class GameLives : public ::testing::Test {
   }
   testing_support::CharacterCatalogue catalogue;
   GameLivesView* Hud() {
-    auto prefab = engine::Resources::Load<engine::Prefab>("UI/Hud/LevelProgress");
+    auto prefab = engine::Resources::Load<engine::Prefab>("UI/Page/GamePage");
     if (!prefab) return nullptr;
     engine::GameObject* g = engine::Instantiate(*prefab);
     return g ? g->GetComponentInChildren<GameLivesView>(true) : nullptr;
