@@ -3,7 +3,7 @@
 #include "ShopFixture.h"
 #include "core/PrefsSerializer.h"
 #include "engine/PlayerPrefs.h"
-#include "meta/shop/SpecialOfferGrant.h"
+#include "meta/shop/OfferPopupGrant.h"
 
 namespace shop_test {
 namespace {
@@ -240,7 +240,7 @@ TEST_F(PurchaseTest, ProductIdsMapBackToTheirPacks) {
 TEST_F(PurchaseTest, TheSpecialOfferPaysOncePerOpeningAndClosesOnlyAnOpenPopup) {
   bool open = true;
   int closes = 0;
-  SpecialOfferGrant offer([&] { return open; }, [&] { ++closes; });
+  OfferPopupGrant offer([&] { return open; }, [&] { ++closes; });
   offer.Opened();
   EXPECT_TRUE(offer.Claim());
   EXPECT_FALSE(offer.Claim()) << "a second tap during the closing message";

@@ -1,19 +1,19 @@
-#include "meta/shop/SpecialOfferGrant.h"
+#include "meta/shop/OfferPopupGrant.h"
 
 #include "engine/Log.h"
 #include "meta/shop/PurchaseManager.h"
 #include "meta/shop/ShopSeams.h"
 
-SpecialOfferGrant::SpecialOfferGrant(std::function<bool()> isOpen, std::function<void()> showMessageThenClose)
+OfferPopupGrant::OfferPopupGrant(std::function<bool()> isOpen, std::function<void()> showMessageThenClose)
     : _isOpen(std::move(isOpen)), _showMessageThenClose(std::move(showMessageThenClose)) {
   _handler = PurchaseManager::PurchaseComplete.Add([this](Pack pack) { OnPurchaseComplete(pack); });
 }
 
-SpecialOfferGrant::~SpecialOfferGrant() {
+OfferPopupGrant::~OfferPopupGrant() {
   PurchaseManager::PurchaseComplete.Remove(_handler);
 }
 
-bool SpecialOfferGrant::Claim() {
+bool OfferPopupGrant::Claim() {
   if (_claimed || !(_isOpen && _isOpen())) {
     engine::Log::Warning("[SpecialOffer] claim refused: already taken or the offer is not open");
     return false;
@@ -23,7 +23,7 @@ bool SpecialOfferGrant::Claim() {
   return true;
 }
 
-void SpecialOfferGrant::OnPurchaseComplete(Pack pack) {
+void OfferPopupGrant::OnPurchaseComplete(Pack pack) {
   if (pack != Pack::SpecialOffer || !PurchaseManager::LastGrantGiven()) return;
   if (auto& add = ShopSeams::Get().AddSpecialOfferBooster)
     add();

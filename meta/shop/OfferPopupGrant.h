@@ -8,14 +8,14 @@
 #include "engine/Event.h"
 #include "meta/shop/Pack.h"
 
-class SpecialOfferGrant {
+class OfferPopupGrant {
  public:
   // isOpen: the popup is open; showMessageThenClose: the congratulation whose closing
   // closes the popup through its back action.
-  SpecialOfferGrant(std::function<bool()> isOpen, std::function<void()> showMessageThenClose);
-  ~SpecialOfferGrant();
-  SpecialOfferGrant(const SpecialOfferGrant&) = delete;
-  SpecialOfferGrant& operator=(const SpecialOfferGrant&) = delete;
+  OfferPopupGrant(std::function<bool()> isOpen, std::function<void()> showMessageThenClose);
+  ~OfferPopupGrant();
+  OfferPopupGrant(const OfferPopupGrant&) = delete;
+  OfferPopupGrant& operator=(const OfferPopupGrant&) = delete;
 
   // The popup has opened: its claim can be taken again.
   void Opened() { _claimed = false; }
