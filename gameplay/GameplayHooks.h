@@ -15,6 +15,9 @@ struct GameplayHooks {
   // GamePage::ChangeCharacterPopupEnable: shows or hides the in-level characters button.
   // Empty: nothing.
   std::function<void(bool enable)> ChangeCharacterPopupEnable;
+  // Opens the character choice popup over the level after a replay; its closing starts
+  // the run. Empty: the start button comes back at once, so the player starts by a tap.
+  std::function<void()> ShowChangeCharactersPopup;
 
   // --- the level map ---
   // MainPage::SetPlayButtonText(animated). Empty: nothing.

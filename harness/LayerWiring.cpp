@@ -19,6 +19,7 @@
 #include "platform/PlatformHooks.h"
 #include "platform/social/LeaderboardManager.h"
 #include "screens/GamePage.h"
+#include "screens/customization/ChangeCharactersPopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/messages/Monolog.h"
 #include "text/localization/LocalizedTexts.h"
@@ -140,6 +141,7 @@ void ConnectLayers() {
 
   GameplayHooks& gameplay = GameplayHooks::Get();
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
+  gameplay.ShowChangeCharactersPopup = &ChangeCharactersPopup::ShowOverLevel;
   gameplay.OpenGamePage = [](int levelIndex) {
     Tarnwick::UI::PageManager::Open<GamePage>(
         Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, levelIndex));

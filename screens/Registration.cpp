@@ -5,6 +5,13 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
+void RegisterChangeCharactersPopup();
+void RegisterCharacterList();
+void RegisterCharacterListElement();
+void RegisterCustomizationGUI();
+void RegisterLevelInfoContainer();
+void RegisterSelectableCharacterView();
+void RegisterUpgradePopup();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
@@ -38,6 +45,13 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
+  ::RegisterChangeCharactersPopup();
+  ::RegisterCharacterList();
+  ::RegisterCharacterListElement();
+  ::RegisterCustomizationGUI();
+  ::RegisterLevelInfoContainer();
+  ::RegisterSelectableCharacterView();
+  ::RegisterUpgradePopup();
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();

@@ -27,7 +27,6 @@
 #include "gameplay/run/StarOrder.h"
 #include "gameplay/run/Transition.h"
 #include "gameplay/run/Tutorial.h"
-#include "meta/ChangeCharactersPopup.h"
 #include "meta/shop/RateUs.h"
 #include "platform/social/ScreenshotManager.h"
 #include "services/analytics/Analytics.h"
@@ -326,7 +325,11 @@ void LevelManager::Replay() {
 }
 
 void LevelManager::ShowChangeCharacterPopup() {
-  if (Tutorial::IsOver()) ChangeCharactersPopup::Open();
+  if (!Tutorial::IsOver()) return;
+  if (auto& show = GameplayHooks::Get().ShowChangeCharactersPopup)
+    show();
+  else
+    ChangeCharacterPopupEnable(false);
 }
 
 void LevelManager::OnGameFinished() {

@@ -12,7 +12,6 @@ struct GamePlusPage : PageKind {};
 struct MainPage : PageKind, IMainPage {};
 
 struct ChainSubscriptionPopup : PopupKind {};
-struct ChangeCharactersPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
 struct CinemaPopup : PopupKind {};
 struct DailyBonusPopup : PopupKind {};
@@ -33,6 +32,5 @@ struct SpecialOfferPopup : PopupKind {};
 struct SubscriptionPopup : PopupKind {};
 struct ThirdInfoPopup : PopupKind {};
 struct UnlockLevelPopup : PopupKind {};
-struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

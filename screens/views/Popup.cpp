@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "screens/customization/ChangeCharactersPopup.h"
+#include "screens/customization/UpgradePopup.h"
 #include "screens/debug/DebugPopup.h"
 #include "screens/endgame/EndGamePopup.h"
 #include "screens/language/LanguagePopup.h"
@@ -28,7 +30,7 @@ void Popup::Initialization() {
   // Each path is the kind's folder and the exact type name.
   BasePopup::TypePath = {
       {Type::Of<Planned::ChainSubscriptionPopup>(), "UI/Popup/ChainSubscriptionPopup"},
-      {Type::Of<Planned::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
+      {Type::Of<::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
       {Type::Of<Planned::ChestPopup>(), "UI/Popup/ChestPopup"},
       {Type::Of<Planned::CinemaPopup>(), "UI/Popup/CinemaPopup"},
       {Type::Of<Planned::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
@@ -53,7 +55,7 @@ void Popup::Initialization() {
       {Type::Of<Planned::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
       {Type::Of<Planned::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
       {Type::Of<Planned::UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
-      {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
+      {Type::Of<::UpgradePopup>(), "UI/Popup/UpgradePopup"},
   };
 }
 

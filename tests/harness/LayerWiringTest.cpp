@@ -10,7 +10,6 @@
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/Tutorial.h"
 #include "harness/LayerWiring.h"
-#include "meta/ChangeCharactersPopup.h"
 #include "meta/MetaHooks.h"
 #include "meta/rewards/BoostersManager.h"
 #include "meta/shop/CinemaController.h"
@@ -41,11 +40,10 @@ class LayerWiringTest : public ::testing::Test {
 };
 
 TEST_F(LayerWiringTest, UnwiredLayersRunOnTheirOwn) {
-  int opened = 0;
-  ChangeCharactersPopup::Opened.Add([&] { ++opened; });
-  ChangeCharactersPopup::Open();
-  EXPECT_EQ(opened, 1);
-  EXPECT_FALSE(startButton->activeSelf());  // no screens: the page is not reached
+  // Without the screens a replay's character choice is not reached: the page keeps its state.
+  Tutorial::SetIsOver(true);
+  LevelManager::ShowChangeCharacterPopup();
+  EXPECT_FALSE(startButton->activeSelf());
 
   Settings::SetMusic(false);
   Settings::SetSFX(false);
@@ -67,7 +65,9 @@ TEST_F(LayerWiringTest, UnwiredLayersRunOnTheirOwn) {
 TEST_F(LayerWiringTest, WiredTheCharactersPopupAndTheRunReachTheGamePage) {
   ConnectLayers();
   ConnectLayers();  // a second start-up call changes nothing
-  ChangeCharactersPopup::Open();
+  // No choice popup is loaded here: the replay gives the start button back.
+  Tutorial::SetIsOver(true);
+  LevelManager::ShowChangeCharacterPopup();
   EXPECT_TRUE(startButton->activeSelf());
   EXPECT_TRUE(progressBar->activeSelf());
 

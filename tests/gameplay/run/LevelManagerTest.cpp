@@ -9,7 +9,6 @@
 #include "gameplay/objects/Finish.h"
 #include "gameplay/run/ProgressBar.h"
 #include "gameplay/run/StarOrder.h"
-#include "meta/ChangeCharactersPopup.h"
 #include "platform/social/ScreenshotManager.h"
 
 namespace run_test {
@@ -194,7 +193,7 @@ TEST_F(RunTest, FinishDuringTheTutorialReportsStepEight) {
 
 TEST_F(RunTest, ReplayRestartsBehindTheTransitionThenOffersTheCharacters) {
   int popups = 0;
-  auto sub = ChangeCharactersPopup::Opened.Add([&] { ++popups; });
+  GameplayHooks::Get().ShowChangeCharactersPopup = [&] { ++popups; };
   Load();
   LevelManager::StartGame();
   ::TemporarySaver::Instance().SetCoins(12);
@@ -208,12 +207,12 @@ TEST_F(RunTest, ReplayRestartsBehindTheTransitionThenOffersTheCharacters) {
   EXPECT_EQ(popups, 0);
   app.Step(40);
   EXPECT_EQ(popups, 1);
-  ChangeCharactersPopup::Opened.Remove(sub);
+  GameplayHooks::Get().ShowChangeCharactersPopup = nullptr;
 }
 
 TEST_F(RunTest, ReplayDuringTheTutorialOpensNoPopup) {
   int popups = 0;
-  auto sub = ChangeCharactersPopup::Opened.Add([&] { ++popups; });
+  GameplayHooks::Get().ShowChangeCharactersPopup = [&] { ++popups; };
   Tutorial::SetIsOver(false);
   Load();
   RunRecorder rec;
@@ -221,7 +220,7 @@ TEST_F(RunTest, ReplayDuringTheTutorialOpensNoPopup) {
   app.Step(80);
   EXPECT_EQ(rec.log, (Strings{"restart:0"}));
   EXPECT_EQ(popups, 0);
-  ChangeCharactersPopup::Opened.Remove(sub);
+  GameplayHooks::Get().ShowChangeCharactersPopup = nullptr;
 }
 
 TEST(StarOrder, EqualXKeepsRegistrationOrder) {
