@@ -102,7 +102,10 @@ void SnapScrolling::Step(float dt) {
     ListElement* cell = Item(i);
     if (!cell) continue;
     const float d = std::fabs(c->localPosition().x + cell->LocalPosition().x);
-    const float unit = cell->Size().x * 0.5f - Space;
+    // Measured on the cell's declared width: on its scaled width a far cell's shrinking would
+    // shrink the unit below zero and flip its target back up, so it would blink on and off.
+    const float width = cell->_useAutoSize ? cell->Size().x : cell->_size.x;
+    const float unit = width * 0.5f - Space;
     const float target = 1.1f - _scaleOffset * d / (unit != 0 ? unit : 1);
     engine::Vector3 s = cell->Scale();
     _itemScale = {SmoothStep(s.x, target, _scaleSpeed * dt), SmoothStep(s.y, target, _scaleSpeed * dt)};
