@@ -112,6 +112,9 @@ void UpgradePopup::UpgradeCharacter() {
   }
   _data->IncreaseLevel();
   Tutorial::SetIsUpgradeOver(true);
+  // Every view of the character re-dresses in its new current level on the same change,
+  // some after the redraw it set off: the cards are dressed again once all have run.
+  UpdateWindow();
   AnalyticsEvents::CharacterLevelChanged(name);
 }
 

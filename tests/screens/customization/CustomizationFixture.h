@@ -11,6 +11,7 @@
 #include "../messages/EngineModules.h"
 #include "../views/ScreensFixture.h"
 #include "core/PlayerData.h"
+#include "engine/Input.h"
 #include "gameplay/run/Tutorial.h"
 #include "meta/characters/CharacterStorage.h"
 #include "meta/characters/CharactersManager.h"
@@ -158,6 +159,12 @@ class CustomizationTest : public screens_test::ScreensTest {
     RunToEnd(Tarnwick::UI::BaseMessageBox::Load<Monolog>());
   }
 
+  void PressBack() {
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    app.Step();
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    app.Step();
+  }
   static void Tap(Tarnwick::UI::Button* button) {
     ASSERT_NE(button, nullptr);
     button->OnClick(Tarnwick::UI::InputTouch());

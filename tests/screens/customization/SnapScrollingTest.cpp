@@ -17,7 +17,7 @@ namespace {
 using Tarnwick::UI::ListElement;
 using Tarnwick::UI::Scroll::SnapScrolling;
 
-constexpr float kCell = 3;    // cell width
+constexpr float kCell = 3;  // cell width
 constexpr float kSpace = 0.5f;
 constexpr float kDt = 1.0f / 60;
 
@@ -63,7 +63,9 @@ struct ScaleCase {
   float target;
   bool visible;
 };
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.units << " units"; }
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << c.units << " units";
+}
 
 class CellScaleTest : public SnapScrollingTest, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -101,7 +103,7 @@ TEST_F(SnapScrollingTest, SelectElementJumpsWithoutAnEventAndRefusesOutOfRange) 
 }
 
 TEST_F(SnapScrollingTest, AFastReleaseGlidesSlowingThenSnapsToTheNearestCell) {
-  list->SelectElement(2);  // away from the ends, where a release stops at once
+  list->SelectElement(2);                 // away from the ends, where a release stops at once
   list->DeltaTouchPosition = {-1, 0, 0};  // last dragged towards the end
   list->SetVelocity(40);
   Steps(1);
@@ -152,7 +154,8 @@ TEST_F(SnapScrollingTest, AProgrammedMoveReportsItsCellOnceOnTheStepAfterIt) {
   list->SelectElement(0);
   bool called = false;
   list->Interactively = true;  // the engine's steps run the tween and the list here
-  list->PlayMoveAnimation(3, [&] { called = true; }, 0, 0.2f);
+  list->PlayMoveAnimation(
+      3, [&] { called = true; }, 0, 0.2f);
   EXPECT_TRUE(list->_isPlayMoveAnimation);
   EXPECT_EQ(list->SelectedId, 0);
   app.Step(6);
