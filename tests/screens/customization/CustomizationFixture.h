@@ -126,8 +126,14 @@ class CustomizationTest : public screens_test::ScreensTest {
     out.buyPack = [this](Pack pack) { packs.push_back(pack); };
     out.packPrice = [](CharacterType) { return std::string("$1.99"); };
     out.setPlayButtonText = [](bool) {};
-    out.startGame = [this] { ++starts; };
-    out.openMenu = [this] { ++menus; };
+    out.startGame = [this] {
+      ++starts;
+      order.push_back("start");
+    };
+    out.openMenu = [this] {
+      ++menus;
+      order.push_back("menu");
+    };
     out.suggestRestoreLivesOnRestart = [this] { return suggestRestore; };
     out.subscriptionEnabled = [this] { return subscription; };
   }
@@ -179,6 +185,7 @@ class CustomizationTest : public screens_test::ScreensTest {
   int videos = 0, notAvailable = 0, chests = 0, starts = 0, menus = 0;
   std::vector<Tarnwick::UI::ViewParamPtr> shops;
   std::vector<std::string> purchases;
+  std::vector<std::string> order;  // "start" and "menu" as they happen
   std::vector<Pack> packs;
 };
 
