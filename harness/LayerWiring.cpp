@@ -20,10 +20,14 @@
 #include "platform/social/LeaderboardManager.h"
 #include "screens/GamePage.h"
 #include "screens/customization/ChangeCharactersPopup.h"
+#include "screens/customization/CustomizationGUI.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/main/MainPage.h"
+#include "screens/main/PlayButton.h"
 #include "screens/messages/Monolog.h"
 #include "text/localization/LocalizedTexts.h"
 #include "ui/views/BaseMessageBox.h"
+#include "ui/views/BasePage.h"
 #include "ui/views/BasePopup.h"
 #include "ui/views/PageManager.h"
 
@@ -98,6 +102,21 @@ void ConnectShop() {
     CharactersManager::SetAvailabilityByType(UnlockCharacterType::Vip, available);
   };
 }
+// The main page carries the character area in its customization node, with the page's own
+// play and upgrade buttons; each opening of the page selects the current character in it.
+void HostCustomizationOnMainPage(Tarnwick::UI::BasePage* page) {
+  auto* main = dynamic_cast<MainPage*>(page);
+  // Before the characters are loaded (tools, some tests) the page has no characters to show.
+  if (!main || !CharactersManager::IsInitialized()) return;
+  engine::GameObject* node = main->_customizationGui.Get();
+  if (!node) return;
+  CustomizationGUI* gui = node->GetComponentInChildren<CustomizationGUI>(true);
+  if (!gui) {
+    PlayButton* play = main->_playButton.Get();
+    gui = CustomizationGUI::Host(node, play ? play->_button.Get() : nullptr, main->_upgradeButton.Get());
+  }
+  if (gui) gui->SelectCharacterInGui();
+}
 }  // namespace
 
 void ConnectLayers() {
@@ -142,6 +161,7 @@ void ConnectLayers() {
   GameplayHooks& gameplay = GameplayHooks::Get();
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
   gameplay.ShowChangeCharactersPopup = &ChangeCharactersPopup::ShowOverLevel;
+  gameplay.SetPlayButtonText = &MainPage::SetPlayButtonText;
   gameplay.OpenGamePage = [](int levelIndex) {
     Tarnwick::UI::PageManager::Open<GamePage>(
         Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, levelIndex));
@@ -152,6 +172,11 @@ void ConnectLayers() {
   };
   // The level map follows availability through its own event; relayed once, however often
   // the layers are connected.
+  static const bool hosted = [] {
+    Tarnwick::UI::BasePage::OpenStart.Add(&HostCustomizationOnMainPage);
+    return true;
+  }();
+  (void)hosted;
   static const bool relayed = [] {
     CharactersManager::AvailabilityChanged.Add([](CharacterType type, bool available) {
       LevelMapLinks::AvailabilityChanged.Raise(type, available);

@@ -23,8 +23,11 @@ void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
+void RegisterMainPage();
+void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterSimpleMonolog();
+void RegisterUnlockLevelPopup();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -63,8 +66,11 @@ void RegisterScreens() {
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
+  ::RegisterMainPage();
+  ::RegisterPlayButton();
   ::RegisterMonolog();
   ::RegisterSimpleMonolog();
+  ::RegisterUnlockLevelPopup();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();

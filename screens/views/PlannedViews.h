@@ -9,7 +9,6 @@
 namespace Tarnwick::UI::Planned {
 
 struct GamePlusPage : PageKind {};
-struct MainPage : PageKind, IMainPage {};
 
 struct ChainSubscriptionPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
@@ -31,6 +30,5 @@ struct ShopPopup : PopupKind {};
 struct SpecialOfferPopup : PopupKind {};
 struct SubscriptionPopup : PopupKind {};
 struct ThirdInfoPopup : PopupKind {};
-struct UnlockLevelPopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned
