@@ -136,6 +136,10 @@ void CharacterList::ScreenResolutionChanged() {
 }
 
 void CharacterList::SetCellVisible(Tarnwick::UI::ListElement* cell, bool visible) {
+  // The carousel's window: a cell whose centre has left the touch area is not drawn, so the
+  // row never spills over the rest of the screen.
+  if (engine::Transform* c = Container.Get())
+    visible = visible && std::fabs(c->localPosition().x + cell->LocalPosition().x) <= _size.x * 0.5f;
   if (auto* e = dynamic_cast<CharacterListElement*>(cell))
     e->SetVisible(visible);
   else

@@ -61,7 +61,8 @@ TEST_F(ChoiceTest, AReplayOpensItOnTheCurrentCharacterOnlyAfterTheTutorial) {
   Tutorial::SetIsOver(true);
   Replay();
   ASSERT_TRUE(IsOpen());
-  EXPECT_EQ(Order(), (std::vector<CharacterType>{CharacterType::MusicBoy, kCoinCharacter, CharacterType::Viking}));
+  EXPECT_EQ(Order(),
+            (std::vector<CharacterType>{CharacterType::MusicBoy, kCoinCharacter, CharacterType::Viking}));
   EXPECT_EQ(popup->CurrentIndex(), 1);
   EXPECT_TRUE(popup->CloseButton->gameObject()->activeSelf());
   EXPECT_EQ(starts, 0);  // the run waits for the choice
@@ -141,15 +142,17 @@ TEST_F(ChoiceTest, TheListFollowsUnlocksAndLocksKeepingTheChoice) {
   Replay();
   CharactersManager::SetCharacterAvailable(CharacterType::Hero, true);
   CharactersManager::SetCharacterAvailable(CharacterType::FoxyHair, true);  // appended, not in type order
-  EXPECT_EQ(Order(), (std::vector<CharacterType>{CharacterType::MusicBoy, kCoinCharacter, CharacterType::Viking,
-                                                 CharacterType::Hero, CharacterType::FoxyHair}));
+  EXPECT_EQ(Order(),
+            (std::vector<CharacterType>{CharacterType::MusicBoy, kCoinCharacter, CharacterType::Viking,
+                                        CharacterType::Hero, CharacterType::FoxyHair}));
   // A lock before the selected cell keeps the same character selected.
   CharactersManager::SetCharacterAvailable(CharacterType::MusicBoy, false);
   EXPECT_EQ(list->GetElementByIndex(popup->CurrentIndex())->Type, kCoinCharacter);
   // Locking the selected one moves the selection to the first cell.
   CharactersManager::SetCharacterAvailable(kCoinCharacter, false);
   EXPECT_EQ(popup->CurrentIndex(), 0);
-  EXPECT_EQ(Order(), (std::vector<CharacterType>{CharacterType::Viking, CharacterType::Hero, CharacterType::FoxyHair}));
+  EXPECT_EQ(Order(), (std::vector<CharacterType>{CharacterType::Viking, CharacterType::Hero,
+                                                 CharacterType::FoxyHair}));
 }
 
 TEST_F(ChoiceTest, BackToTheMenuOpensTheMainPageBeforeTheCloseWouldStartTheRun) {
