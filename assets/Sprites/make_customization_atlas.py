@@ -171,8 +171,8 @@ def upgrade_mark(w, h):
 
 
 # row 0: the stage and the card (sliced), the info panel
-add("Customization/Frame", 0, 0, 96, 96, slab(96, 96, (70, 48, 128, 235), 22, (170, 140, 240, 255)), [28, 28, 28, 28])
-add("Customization/Card", 96, 0, 96, 128, slab(96, 128, (46, 74, 150, 245), 18, (140, 190, 255, 255)), [24, 24, 24, 24])
+add("Customization/Frame", 0, 0, 96, 96, slab(96, 96, (70, 48, 128, 252), 22, (170, 140, 240, 255)), [28, 28, 28, 28])
+add("Customization/Card", 96, 0, 96, 128, slab(96, 128, (46, 74, 150, 255), 18, (140, 190, 255, 255)), [24, 24, 24, 24])
 add("Customization/InfoPanel", 192, 0, 64, 64, slab(64, 64, (34, 26, 60, 230), 16, (110, 90, 170, 255)), [20, 20, 20, 20])
 add("Customization/Pedestal", 256, 0, 128, 40, pedestal(128, 40))
 add("Customization/Next", 256, 40, 80, 64, arrow(80, 64, False, (250, 200, 46, 255)))
