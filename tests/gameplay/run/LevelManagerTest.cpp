@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RunFixture.h"
+#include "gameplay/GameplayHooks.h"
 #include "gameplay/objects/Finish.h"
 #include "gameplay/run/ProgressBar.h"
 #include "gameplay/run/StarOrder.h"
