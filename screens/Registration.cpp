@@ -5,19 +5,24 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
+void RegisterCinemaPopup();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
 void RegisterGamePage();
 void RegisterGameHud();
 void RegisterGameLivesView();
+void RegisterInstagramPopup();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
 void RegisterMonolog();
+void RegisterOfferPopups();
+void RegisterShopPopup();
 void RegisterSimpleMonolog();
+void RegisterSubscriptionPopups();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -38,19 +43,24 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
+  ::RegisterCinemaPopup();
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
   ::RegisterGamePage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
+  ::RegisterInstagramPopup();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
   ::RegisterMonolog();
+  ::RegisterOfferPopups();
+  ::RegisterShopPopup();
   ::RegisterSimpleMonolog();
+  ::RegisterSubscriptionPopups();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();

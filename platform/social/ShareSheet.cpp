@@ -12,23 +12,28 @@
 
 extern char** environ;
 
-void DesktopShareSheet::Share(const std::string& file, const std::string& text) {
-  engine::Log::Info(engine::Str("[SocialManager] Sharing ", file, " with: ", text));
+bool OpenWithDesktop(const std::string& target) {
   std::string program = "xdg-open";
-  std::string path = file;
-  std::vector<char*> argv{program.data(), path.data(), nullptr};
+  std::string arg = target;
+  std::vector<char*> argv{program.data(), arg.data(), nullptr};
   pid_t pid = 0;
   const int err = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ);
   if (err != 0) {
-    engine::Log::Warning(engine::Str("[SocialManager] Can't open the picture: ", std::strerror(err)));
-    return;
+    engine::Log::Warning(engine::Str("[Desktop] Can't open ", target, ": ", std::strerror(err)));
+    return false;
   }
-  // Reaped aside, so the game neither waits for the viewer nor leaves a zombie.
+  // Reaped aside, so the game neither waits for the opener nor leaves a zombie.
   std::thread([pid] {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }).detach();
+  return true;
+}
+
+void DesktopShareSheet::Share(const std::string& file, const std::string& text) {
+  engine::Log::Info(engine::Str("[SocialManager] Sharing ", file, " with: ", text));
+  OpenWithDesktop(file);
 }
 
 void LoggingShareSheet::Share(const std::string& file, const std::string& text) {

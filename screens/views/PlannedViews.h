@@ -11,10 +11,8 @@ namespace Tarnwick::UI::Planned {
 struct GamePlusPage : PageKind {};
 struct MainPage : PageKind, IMainPage {};
 
-struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
-struct CinemaPopup : PopupKind {};
 struct DailyBonusPopup : PopupKind {};
 struct DailyQuestsPopup : PopupKind {};
 struct FirstInfoPopup : PopupKind {};
@@ -22,15 +20,10 @@ struct GameOverPopup : PopupKind {};
 struct GamePlusLevelFinish : PopupKind {};
 struct HardModeGameOverPopup : PopupKind {};
 struct InfoWindow : PopupKind {};
-struct InstagramPopup : PopupKind {};
 struct OfflineRewardPopup : PopupKind {};
-struct PackOfferPopup : PopupKind {};
 struct PausePopup : PopupKind {};
 struct SecondInfoPopup : PopupKind {};
 struct SettingsPopup : PopupKind {};
-struct ShopPopup : PopupKind {};
-struct SpecialOfferPopup : PopupKind {};
-struct SubscriptionPopup : PopupKind {};
 struct ThirdInfoPopup : PopupKind {};
 struct UnlockLevelPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};

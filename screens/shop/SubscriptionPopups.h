@@ -1,0 +1,65 @@
+#pragma once
+// The two pages that present the subscription: the full-screen popup and the page at the
+// end of the intro slides. Their start button takes the subscription pack, which closes
+// the page; both hide the button while the VIP switch is on.
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/render/SpriteBase.h"
+#include "meta/shop/Pack.h"
+#include "screens/views/FullscreenPopup.h"
+#include "screens/views/Popup.h"
+#include "text/component/Text.h"
+#include "ui/core/AnimatedButton.h"
+#include "ui/core/Button.h"
+#include "ui/core/CameraAnchor.h"
+
+class SubscriptionPopup final : public Tarnwick::UI::FullscreenPopup {
+ public:
+  const char* TypeName() const override { return "SubscriptionPopup"; }
+
+  engine::Handle<Tarnwick::UI::Text> _infoText;
+  engine::Handle<Tarnwick::UI::Text> _priceText;
+  engine::Handle<Tarnwick::UI::Button> _startButton;
+
+  void Refresh();
+  void OnDestroy() override;
+
+ protected:
+  void OnCreate() override;
+  void OnOpenStart(const Tarnwick::UI::ViewParamPtr& param) override;
+  void OnCloseComplete() override;
+
+ private:
+  void OnStart();
+
+  engine::Subscription _activated, _deactivated, _grant;
+};
+
+class ChainSubscriptionPopup final : public Tarnwick::UI::Popup {
+ public:
+  const char* TypeName() const override { return "ChainSubscriptionPopup"; }
+  static constexpr const char* ComicsShownKey = "ComicsShown";
+
+  engine::Handle<Tarnwick::UI::Text> _priceText;
+  engine::Handle<AnimatedButton> _startButton;
+  engine::Handle<Tarnwick::UI::Text> _headerText;
+  std::vector<engine::Handle<Tarnwick::UI::Text>> _texts;
+  engine::Handle<Tarnwick::UI::CameraAnchor> _leftAnchor;
+
+  void Refresh();
+  void OnDestroy() override;
+
+ protected:
+  void OnCreate() override;
+  void OnOpenStart(const Tarnwick::UI::ViewParamPtr& param) override;
+  void OnOpenComplete() override;
+  void OnCloseStart() override;
+  void OnCloseComplete() override;
+
+ private:
+  void OnStart();
+
+  float _openTime = 0;
+  engine::Subscription _activated, _deactivated, _grant;
+};
