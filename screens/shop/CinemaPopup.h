@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/render/SimpleSprite.h"
+#include "engine/render/SpriteBase.h"
 #include "engine/tween/Sequence.h"
 #include "meta/rewards/BonusInfo.h"
 #include "meta/shop/RewardCinema.h"
@@ -27,7 +28,7 @@ class CinemaPopup final : public Tarnwick::UI::Popup {
   // One side of the offer: its button, slot, chosen mark, reward icon and amount.
   struct Side {
     engine::Handle<Tarnwick::UI::Button> button;
-    engine::Handle<engine::SimpleSprite> slot;
+    engine::Handle<engine::SpriteBase> slot;
     engine::Handle<engine::GameObject> selectIcon;
     engine::Handle<engine::SimpleSprite> icon;
     engine::Handle<Tarnwick::UI::Text> amount;
@@ -38,7 +39,7 @@ class CinemaPopup final : public Tarnwick::UI::Popup {
   engine::Handle<Tarnwick::UI::Text> _changeRewardText, _coolDownRewardtext, _claimButtonText, _headerText;
   engine::Handle<AnimatedButton> _claimButton;
   engine::Handle<Tarnwick::UI::Button> _leftRewardButton, _rightRewardButton;
-  engine::Handle<engine::SimpleSprite> _leftRewardSprite, _rightRewardSprite;
+  engine::Handle<engine::SpriteBase> _leftRewardSprite, _rightRewardSprite;
   engine::Handle<engine::GameObject> _leftButtonSelectIcon, _rightButtonSelectIcon;
   engine::Handle<engine::SimpleSprite> _leftRewardIcon, _rightRewardIcon;
   engine::Handle<Tarnwick::UI::Text> _leftRewardText, _rightRewardText;

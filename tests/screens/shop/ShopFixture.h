@@ -76,12 +76,14 @@ class ShopTest : public screens_test::ScreensTest {
   T* Load() {
     RunToEnd(BasePopup::Load<T>());
     T* p = BasePopup::Get<T>();
-    EXPECT_NE(p, nullptr);
+    if (!p)
+      for (const auto& e : log.entries()) ADD_FAILURE() << "  log: " << e.message;
     return p;
   }
   template <typename T>
   T* OpenPopup(Tarnwick::UI::ViewParamPtr param = nullptr) {
     T* p = BasePopup::Get<T>() ? BasePopup::Get<T>() : Load<T>();
+    if (!p) return nullptr;
     PopupManager::Open<T>(std::move(param));
     Seconds(0.6f);
     EXPECT_EQ(p->State, ViewState::Open);
