@@ -18,11 +18,14 @@ void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
+void RegisterMainPage();
+void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterOfferPopups();
 void RegisterShopPopup();
 void RegisterSimpleMonolog();
 void RegisterSubscriptionPopups();
+void RegisterUnlockLevelPopup();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -56,11 +59,14 @@ void RegisterScreens() {
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
+  ::RegisterMainPage();
+  ::RegisterPlayButton();
   ::RegisterMonolog();
   ::RegisterOfferPopups();
   ::RegisterShopPopup();
   ::RegisterSimpleMonolog();
   ::RegisterSubscriptionPopups();
+  ::RegisterUnlockLevelPopup();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();

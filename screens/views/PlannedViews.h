@@ -9,7 +9,6 @@
 namespace Tarnwick::UI::Planned {
 
 struct GamePlusPage : PageKind {};
-struct MainPage : PageKind, IMainPage {};
 
 struct ChangeCharactersPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
@@ -25,7 +24,6 @@ struct PausePopup : PopupKind {};
 struct SecondInfoPopup : PopupKind {};
 struct SettingsPopup : PopupKind {};
 struct ThirdInfoPopup : PopupKind {};
-struct UnlockLevelPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

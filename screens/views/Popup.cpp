@@ -13,6 +13,7 @@
 #include "screens/shop/OfferPopups.h"
 #include "screens/shop/ShopPopup.h"
 #include "screens/shop/SubscriptionPopups.h"
+#include "screens/main/UnlockLevelPopup.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -57,7 +58,7 @@ void Popup::Initialization() {
       {Type::Of<::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
       {Type::Of<::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
       {Type::Of<Planned::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
-      {Type::Of<Planned::UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
+      {Type::Of<UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
       {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
   };
 }
