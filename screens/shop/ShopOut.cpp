@@ -7,6 +7,7 @@
 #include "gameplay/effects/FlyingCoinsFx.h"
 #include "platform/ads/AdvertisementsController.h"
 #include "platform/social/ShareSheet.h"
+#include "screens/main/MainPage.h"
 #include "screens/messages/Monolog.h"
 #include "text/catalogue/Texts.h"
 #include "ui/views/BaseMessageBox.h"
@@ -35,6 +36,7 @@ ShopOut Defaults() {
   };
   out.flyCoins = [](engine::Vector3 from, int coins) {
     engine::Transform* to = ShopOut::CoinsTarget.Get();
+    if (!to) to = MainPage::CoinsTransform.Get();
     FlyingCoinsFx::Play(from, to ? to->position() : kFallbackTarget, Tarnwick::UI::LayerManager::MessageBox(),
                         nullptr, coins);
   };

@@ -19,7 +19,7 @@ struct ShopOut {
   // credited by the flight, 0 only shows it.
   std::function<void(engine::Vector3 from, int coins)> flyCoins;
 
-  // The main page's coin icon, set by the main page while it exists.
+  // Where coins fly when set (tests); else the main page's coin icon.
   static engine::Handle<engine::Transform> CoinsTarget;
 
   static ShopOut& Get();

@@ -8,12 +8,12 @@
 #include "screens/endgame/EndGamePopup.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/main/UnlockLevelPopup.h"
 #include "screens/shop/CinemaPopup.h"
 #include "screens/shop/InstagramPopup.h"
 #include "screens/shop/OfferPopups.h"
 #include "screens/shop/ShopPopup.h"
 #include "screens/shop/SubscriptionPopups.h"
-#include "screens/main/UnlockLevelPopup.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 

@@ -3,9 +3,9 @@
 // offer is centred; while the cinema cools down a claim does nothing; taps during the
 // closing and a video that ends after the popup closed pay once at most.
 #include "ShopFixture.h"
-#include "meta/rewards/BoostersManager.h"
 #include "core/Clock.h"
 #include "core/TimeManager.h"
+#include "meta/rewards/BoostersManager.h"
 #include "meta/shop/CinemaController.h"
 #include "screens/shop/CinemaPopup.h"
 #include "text/catalogue/Texts.h"
