@@ -133,12 +133,15 @@ def check(dx, dy, r):
 
 
 def bolt(dx, dy, r):
-    # A lightning bolt: the coin booster.
-    if abs(dy) > r * 0.62:
-        return False
-    if dy < 0:
-        return -r * 0.05 - (dy + r * 0.62) * 0.25 < dx < r * 0.3 - (dy + r * 0.62) * 0.5
-    return -r * 0.3 + dy * 0.5 < dx < r * 0.05 + dy * 0.25 + (0.12 * r if dy < r * 0.1 else 0)
+    # A lightning bolt: the coin booster, as a zigzag polygon in units of r.
+    pts = [(0.18, -0.7), (-0.38, 0.08), (-0.04, 0.08), (-0.2, 0.7), (0.38, -0.12), (0.04, -0.12)]
+    x, y = dx / r, dy / r
+    hit = False
+    for i in range(len(pts)):
+        (x1, y1), (x2, y2) = pts[i], pts[(i + 1) % len(pts)]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
 
 
 def crown(ox, oy, w, h):

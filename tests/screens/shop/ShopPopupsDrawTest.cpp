@@ -1,4 +1,4 @@
-// The shop, the cinema, the subscription page and the starter-pack offer drawn for real
+// The shop, the cinema, the subscription page and the three offers drawn for real
 // (offscreen GL), each from its template and its atlas: every one puts ink on the screen.
 // RR_KEEP_SHOTS=DIR keeps the pictures for the docs.
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "engine/render/SpriteCamera.h"
 #include "meta/shop/CinemaController.h"
 #include "screens/shop/CinemaPopup.h"
+#include "screens/shop/InstagramPopup.h"
 #include "screens/shop/OfferPopups.h"
 #include "screens/shop/ShopPopup.h"
 #include "screens/shop/SubscriptionPopups.h"
@@ -98,6 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                                [](ShopTest& t) -> BasePopup* {
                                  PurchaseManager::CurrentStarterPack = Pack::StarterPack2;
                                  return static_cast<ShopPopupsDrawTest&>(t).Show<PackOfferPopup>();
+                               }},
+                      DrawCase{"special-offer-popup.png",
+                               [](ShopTest& t) -> BasePopup* {
+                                 return static_cast<ShopPopupsDrawTest&>(t).Show<SpecialOfferPopup>();
+                               }},
+                      DrawCase{"follow-popup.png",
+                               [](ShopTest& t) -> BasePopup* {
+                                 return static_cast<ShopPopupsDrawTest&>(t).Show<InstagramPopup>();
                                }}),
     [](const ::testing::TestParamInfo<DrawCase>& info) {
       std::string name = info.param.file;

@@ -85,7 +85,8 @@ TEST(CinemaRoad, TheMainPagesCinemaButtonLeadsToOneGrantOfTheWatchedReward) {
   std::ifstream file(dir / "data/analytics.jsonl");
   std::stringstream analytics;
   analytics << file.rdbuf();
-  EXPECT_EQ(Count(analytics.str(), R"("event":"coins_received","params":{"count":150,"reason":"CinemaReward"})"), 1)
+  EXPECT_EQ(
+      Count(analytics.str(), R"("event":"coins_received","params":{"count":150,"reason":"CinemaReward"})"), 1)
       << analytics.str();
   EXPECT_EQ(Count(analytics.str(), R"("event":"cinema_reward_claimed","params":{"rewardindex":0,)"), 1);
 }
