@@ -1,5 +1,7 @@
 #include "screens/shop/SubscriptionPopups.h"
 
+#include <utility>
+
 #include "core/DelayedCall.h"
 #include "core/PrefsSerializer.h"
 #include "engine/Template.h"
@@ -11,6 +13,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "text/catalogue/Texts.h"
+#include "ui/views/View.h"
 
 using Tarnwick::UI::ViewParamPtr;
 
@@ -147,7 +150,74 @@ void ChainSubscriptionPopup::OnCloseComplete() {
   PurchaseManager::PurchaseComplete.Remove(_grant);
 }
 
+namespace {
+
+constexpr float kLineFade = 0.1f;
+constexpr float kSlide = 0.2f;
+
+engine::Tween FadeText(const engine::Handle<Tarnwick::UI::Text>& text, float alpha, float d) {
+  engine::Handle<Tarnwick::UI::Text> t = text;
+  return engine::Tweens::ToAlpha([t] { return t.Get() ? t.Get()->Color() : engine::Color::white(); },
+                                 [t](engine::Color c) {
+                                   if (auto* x = t.Get()) x->SetColor(c);
+                                 },
+                                 alpha, d);
+}
+
+void SetTextAlpha(Tarnwick::UI::Text* t, float a) {
+  if (!t) return;
+  engine::Color c = t->Color();
+  c.a = a;
+  t->SetColor(c);
+}
+
+}  // namespace
+
+void ChainSubscriptionPopup::FinishAnimation() {
+  engine::Sequence running = std::exchange(_animation, engine::Sequence());
+  if (running.IsActive()) running.Complete();
+}
+
+void ChainSubscriptionPopup::PlayAnimationOpen(View*) {
+  FinishAnimation();
+  engine::Vector3 p = transform()->position();
+  transform()->SetPosition({0, 0, p.z});
+  SetTextAlpha(_headerText.Get(), 0);
+  for (auto& t : _texts) SetTextAlpha(t.Get(), 0);
+  _animation = engine::Tweens::Sequence();
+  if (_headerText.Get()) _animation.Append(FadeText(_headerText, 1, kLineFade));
+  for (auto& t : _texts)
+    if (t.Get()) _animation.Append(FadeText(t, 1, kLineFade));
+  engine::Handle<ChainSubscriptionPopup> self(this);
+  _animation.OnComplete([self] {
+    if (ChainSubscriptionPopup* c = self.Get()) c->CompleteAnimationOpen();
+  });
+}
+
+void ChainSubscriptionPopup::PlayAnimationClose(View*) {
+  FinishAnimation();
+  _animation = engine::Tweens::Sequence();
+  if (auto* left = _leftAnchor.Get()) {
+    engine::Handle<Tarnwick::UI::CameraAnchor> anchor(left);
+    _animation.Append(engine::Tweens::To([anchor] { return anchor.Get() ? anchor.Get()->OffsetX() : 0.0f; },
+                                         [anchor](float x) {
+                                           if (auto* a = anchor.Get()) a->SetOffsetX(x);
+                                         },
+                                         -300.0f, kSlide));
+  }
+  for (auto it = _texts.rbegin(); it != _texts.rend(); ++it)
+    if (it->Get()) _animation.Append(FadeText(*it, 0, kLineFade));
+  engine::Handle<ChainSubscriptionPopup> self(this);
+  _animation.OnComplete([self] {
+    ChainSubscriptionPopup* c = self.Get();
+    if (!c) return;
+    Tarnwick::UI::ParkView(c->transform());
+    c->CompleteAnimationClose();
+  });
+}
+
 void ChainSubscriptionPopup::OnDestroy() {
+  _animation.Kill();
   Subscription::Activated.Remove(_activated);
   Subscription::Deactivated.Remove(_deactivated);
   PurchaseManager::PurchaseComplete.Remove(_grant);

@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/SpriteBase.h"
+#include "engine/tween/Sequence.h"
 #include "meta/shop/Pack.h"
 #include "screens/views/FullscreenPopup.h"
 #include "screens/views/Popup.h"
@@ -56,10 +57,15 @@ class ChainSubscriptionPopup final : public Tarnwick::UI::Popup {
   void OnOpenComplete() override;
   void OnCloseStart() override;
   void OnCloseComplete() override;
+  // The content slides and fades in line by line, and out in reverse.
+  void PlayAnimationOpen(View* previousView) override;
+  void PlayAnimationClose(View* nextView) override;
 
  private:
   void OnStart();
+  void FinishAnimation();
 
   float _openTime = 0;
+  engine::Sequence _animation;
   engine::Subscription _activated, _deactivated, _grant;
 };
