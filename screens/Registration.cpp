@@ -5,6 +5,10 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
+void RegisterDailyBonusPopup();
+void RegisterDailyQuestElement();
+void RegisterDailyQuestsPopup();
+void RegisterDay();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
@@ -17,6 +21,7 @@ void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
 void RegisterMonolog();
+void RegisterQuestInfoBar();
 void RegisterSimpleMonolog();
 
 namespace Tarnwick::UI {
@@ -38,6 +43,10 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
+  ::RegisterDailyBonusPopup();
+  ::RegisterDailyQuestElement();
+  ::RegisterDailyQuestsPopup();
+  ::RegisterDay();
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
@@ -50,6 +59,7 @@ void RegisterScreens() {
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
   ::RegisterMonolog();
+  ::RegisterQuestInfoBar();
   ::RegisterSimpleMonolog();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();

@@ -15,8 +15,6 @@ struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
 struct CinemaPopup : PopupKind {};
-struct DailyBonusPopup : PopupKind {};
-struct DailyQuestsPopup : PopupKind {};
 struct FirstInfoPopup : PopupKind {};
 struct GameOverPopup : PopupKind {};
 struct GamePlusLevelFinish : PopupKind {};

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "screens/daily/DailyBonusPopup.h"
+#include "screens/daily/DailyQuestsPopup.h"
 #include "screens/debug/DebugPopup.h"
 #include "screens/endgame/EndGamePopup.h"
 #include "screens/language/LanguagePopup.h"
@@ -31,8 +33,8 @@ void Popup::Initialization() {
       {Type::Of<Planned::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
       {Type::Of<Planned::ChestPopup>(), "UI/Popup/ChestPopup"},
       {Type::Of<Planned::CinemaPopup>(), "UI/Popup/CinemaPopup"},
-      {Type::Of<Planned::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
-      {Type::Of<Planned::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
+      {Type::Of<::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
+      {Type::Of<::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
       {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
       {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
       {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
