@@ -120,24 +120,27 @@ def coin_pile(ox, oy, size, count):
 
 
 def chest(ox, oy, size):
+    """A wooden chest with an arched lid, gold bands and a lock."""
+    wood, dark, gold = (170, 100, 45, 255), (110, 60, 25, 255), (255, 205, 60, 255)
+
     def f(x, y):
         x -= ox
         y -= oy
         s = size
-        if not (s * 0.1 <= x <= s * 0.9 and s * 0.22 <= y <= s * 0.86):
+        if not (s * 0.1 <= x <= s * 0.9):
             return None
-        if s * 0.22 <= y <= s * 0.5:  # the lid
-            lid = (150, 70, 200, 255)
-            if abs(y - s * 0.5) < 2:
-                return (90, 30, 120, 255)
-            if abs(x - s * 0.5) < s * 0.07:
-                return (255, 205, 60, 255)
-            return shade(lid, 1.2) if y < s * 0.32 else lid
-        if abs(x - s * 0.5) < s * 0.07 or abs(y - s * 0.84) < 2 or abs(x - s * 0.12) < 2 or abs(x - s * 0.88) < 2:
-            return (255, 205, 60, 255)
-        if s * 0.42 <= x <= s * 0.58 and s * 0.52 <= y <= s * 0.64:
-            return (120, 70, 10, 255)
-        return (120, 50, 160, 255)
+        lid_top = s * 0.46 - math.sqrt(max(0.0, (s * 0.4) ** 2 - (x - s * 0.5) ** 2)) * 0.45
+        if y < lid_top or y > s * 0.86:
+            return None
+        if abs(y - s * 0.5) < 1.8 or y > s * 0.84 or y < lid_top + 2 or x < s * 0.12 or x > s * 0.88:
+            return dark
+        if abs(x - s * 0.24) < s * 0.05 or abs(x - s * 0.76) < s * 0.05:
+            return gold
+        if s * 0.42 <= x <= s * 0.58 and s * 0.44 <= y <= s * 0.62:
+            return (120, 70, 10, 255) if abs(x - s * 0.5) < 1.5 and y > s * 0.5 else gold
+        if y < s * 0.5:
+            return shade(wood, 1.15)
+        return wood if int((y - s * 0.5) / (s * 0.12)) % 2 == 0 else shade(wood, 0.9)
     return f
 
 
@@ -229,8 +232,10 @@ with open("Daily.json", "w") as f:
     f.write("\n  ]\n}\n")
 
 # ---------------------------------------------------------------------------------------
-# The templates. Layer 13 is the popups' layer; the UI camera shows about 14 by 8 units.
+# The templates. Layer 13 is the popups' layer. They are laid out on a screen 8 units
+# high and scaled up as a whole to the views' camera, which shows 15.
 L = 13
+UI_SCALE = [1.85, 1.85, 1]
 
 
 def node(name, pos=None, comps=None, children=None, scale=None, active=None):
@@ -260,7 +265,7 @@ def simple(coll, sprite):
 
 
 def text(value, scale, box, color=None, key=None):
-    t = [{"type": "Text", "_text": value, "_scale": scale, "_boundary": box, "_font": "DejaVuSans"}]
+    t = [{"type": "Text", "_text": value, "_scale": scale, "_boundary": box, "_font": "DejaVuSans", "_richText": True}]
     if color:
         t[0]["_color"] = color
     if key:
@@ -275,21 +280,28 @@ def button(name, pos, sprite, w, h, content):
                 [node("Content", [0, 0, -0.1], children=content)])
 
 
+def anchored(n):
+    # The views' camera is found by the layer of the anchor's own node, and that camera's
+    # node is on layer 0; what the anchor carries stays on the popups' layer.
+    n["layer"] = 0
+    return n
+
+
 def close_anchor():
-    return node("Left", [0, 0, -0.5], [{"type": "CameraAnchor", "_anchorPoint": "UpperLeft", "Offset": [60, -60]}], [
-        node("Close", [0, 0, 0], [{"type": "BoxCollider", "size": [0.8, 0.8, 0.1]},
+    return anchored(node("Left", [0, 0, -0.5], [{"type": "CameraAnchor", "_anchorPoint": "UpperLeft", "Offset": [60, -60]}], [
+        node("Close", [0, 0, 0], scale=UI_SCALE, comps=[{"type": "BoxCollider", "size": [0.8, 0.8, 0.1]},
                                   {"type": "AnimatedButton", "_container": "Content"}],
-             [node("Content", children=[node("Icon", scale=[1.3, 1.3, 1],
-                                             comps=[simple("Sprites/Leaderboard", "ExitCross")])])])])
+             children=[node("Content", children=[node("Icon", scale=[1.3, 1.3, 1],
+                                             comps=[simple("Sprites/Leaderboard", "ExitCross")])])])]))
 
 
 def coins_anchor():
-    return node("Right", [0, 0, -0.5], [{"type": "CameraAnchor", "_anchorPoint": "UpperRight", "Offset": [-130, -60]}], [
-        node("Coins", children=[
+    return anchored(node("Right", [0, 0, -0.5], [{"type": "CameraAnchor", "_anchorPoint": "UpperRight", "Offset": [-130, -60]}], [
+        node("Coins", scale=UI_SCALE, children=[
             node("Back", [0, 0, 0.05], [sliced("Sprites/Daily", "dailyBonusBottomSlot 1", 200, 64,
                                                [0.2, 0.25, 0.55, 0.85])]),
             node("Icon", [-0.7, 0, -0.05], [simple("Sprites/Leaderboard", "Coin")]),
-            node("Value", [0.25, 0, -0.05], text("0", 0.42, [1.3, 0.5]))])])
+            node("Value", [0.25, 0, -0.05], text("0", 0.42, [1.3, 0.5]))])]))
 
 
 def write(name, root):
@@ -333,13 +345,13 @@ for i, x in enumerate([-4.3, 0, 4.3]):
          "_claimButton": p + "Reward/Claim", "_speedUpButton": p + "Refresh/SpeedUp"}],
         [node("Card", [0, 0, 0.05], [sliced("Sprites/Daily", "QuestCard", 400, 500)]), quest_view, wait_view]))
 
-write("DailyQuestsPopup", node("DailyQuestsPopup", [0, 0, -10], [
+write("DailyQuestsPopup", node("DailyQuestsPopup", [0, 0, -10], comps=[
     {"type": "DailyQuestsPopup", "_container": "Content", "CloseButton": "Left/Close", "_background": "Background",
      "_leftAnchor": "Left", "_rightAnchor": "Right", "_content": "Content",
      "_dailyQuests": ["Content/Quest0", "Content/Quest1", "Content/Quest2"],
-     "_coinsText": "Right/Coins/Value", "_coinsIcon": "Right/Coins/Icon", "_infoBar": "Content/InfoBar"}], [
-    node("Background", [0, 0, 0.5], [sliced("Sprites/Daily", "Backdrop", 1800, 1000)]),
-    node("Content", children=[
+     "_coinsText": "Right/Coins/Value", "_coinsIcon": "Right/Coins/Icon", "_infoBar": "Content/InfoBar"}], children=[
+    node("Background", [0, 0, 0.5], [sliced("Sprites/Daily", "Backdrop", 1800, 1000)], scale=UI_SCALE),
+    node("Content", scale=UI_SCALE, children=[
         node("Title", [0, 3.25, -0.1], text("Daily quests", 0.7, [7, 0.9], key="daily_quests")),
         *cards,
         node("InfoBar", [0, 5.3, -0.4], [{"type": "QuestInfoBar", "_infoText": "/Content/InfoBar/Text"}], [
@@ -365,24 +377,24 @@ for i in range(15):
         node("Label", [0, -0.68, -0.06], text("", 0.28, [1.5, 0.4])),
     ]))
 
-write("DailyBonusPopup", node("DailyBonusPopup", [0, 0, -10], [
+write("DailyBonusPopup", node("DailyBonusPopup", [0, 0, -10], comps=[
     {"type": "DailyBonusPopup", "_container": "Content", "CloseButton": "Left/Close", "_background": "Background",
      "_leftAnchor": "Left", "_rightAnchor": "Right", "_content": "Content",
      "_days": ["Content/Days/Day%d" % i for i in range(15)],
      "_doubleButton": "Content/Info/Double", "_claimButton": "Content/Info/Claim",
      "_nextDayButton": "Content/Info/NextDay", "_dayInfo": "Content/Info",
      "_coinsText": "Right/Coins/Value", "_coinsIcon": "Right/Coins/Icon",
-     "_firework": "Content/Info/Firework", "_confetti": "Content/Info/Confetti"}], [
-    node("Background", [0, 0, 0.5], [sliced("Sprites/Daily", "Backdrop", 1800, 1000)]),
-    node("Content", children=[
+     "_firework": "Content/Info/Firework", "_confetti": "Content/Info/Confetti"}], children=[
+    node("Background", [0, 0, 0.5], [sliced("Sprites/Daily", "Backdrop", 1800, 1000)], scale=UI_SCALE),
+    node("Content", scale=UI_SCALE, children=[
         node("Title", [-2.1, 3.35, -0.1], text("Daily bonus", 0.62, [6, 0.8], key="dailyBonus_dailyBonusText")),
         node("Days", children=cells),
-        node("Info", [4.55, -0.2, -0.1], [
+        node("Info", [4.55, -0.45, -0.1], [
             {"type": "InfoDay", "_dayText": "/Content/Info/Day", "_duplicateText": "/Content/Info/Duplicate",
              "_rewardText": "/Content/Info/Reward", "_doubleText": "/Content/Info/Double2x",
              "_container": "/Content/Info/Container", "_bonusIcon": "/Content/Info/Container/Icon"}], [
-            node("Panel", [0, 0, 0.05], [sliced("Sprites/Daily", "InfoPanel", 380, 640)]),
-            node("Day", [0, 2.65, -0.1], text("", 0.55, [3.2, 0.7])),
+            node("Panel", [0, 0, 0.05], [sliced("Sprites/Daily", "InfoPanel", 380, 600)]),
+            node("Day", [0, 2.45, -0.1], text("", 0.55, [3.2, 0.7])),
             node("Firework", [0, 1.2, 0.02], [simple("Sprites/Leaderboard", "Firework")], scale=[4, 4, 1]),
             node("Confetti", [0, 1.2, 0.01], [simple("Sprites/Leaderboard", "Firework")], scale=[2.6, 2.6, 1]),
             node("Container", [0, 1.2, -0.1], children=[
