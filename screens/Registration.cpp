@@ -5,6 +5,7 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
+void RegisterBoosterBadges();
 void RegisterDailyBonusPopup();
 void RegisterDailyQuestElement();
 void RegisterDailyQuestsPopup();
@@ -46,6 +47,7 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
+  ::RegisterBoosterBadges();
   ::RegisterDailyBonusPopup();
   ::RegisterDailyQuestElement();
   ::RegisterDailyQuestsPopup();

@@ -301,11 +301,15 @@ def coins_anchor():
             node("Back", [0, 0, 0.05], [sliced("Sprites/Daily", "dailyBonusBottomSlot 1", 200, 64,
                                                [0.2, 0.25, 0.55, 0.85])]),
             node("Icon", [-0.7, 0, -0.05], [simple("Sprites/Leaderboard", "Coin")]),
-            node("Value", [0.25, 0, -0.05], text("0", 0.42, [1.3, 0.5]))])]))
+            node("Value", [0.25, 0, -0.05], text("0", 0.42, [1.3, 0.5])),
+            # The coin boosters held, in a row left of the balance.
+            node("Boosters", [-2.45, 0.05, -0.05], [{"type": "BoosterVisualController",
+                                                      "_container": "/Right/Coins/Boosters/Row"}],
+                 [node("Row")])])]))
 
 
-def write(name, root):
-    path = os.path.join("..", "UI", "Popup", name + ".json")
+def write(name, root, folder="Popup"):
+    path = os.path.join("..", "UI", folder, name + ".json")
     with open(path, "w") as f:
         json.dump(root, f, indent=1)
         f.write("\n")
@@ -415,3 +419,10 @@ write("DailyBonusPopup", node("DailyBonusPopup", [0, 0, -10], comps=[
     close_anchor(),
     coins_anchor(),
 ]))
+
+# One booster badge of the pool: the booster's picture with the time left beside it.
+write("BoostersView", node("BoostersView", comps=[
+    {"type": "BoostersView", "_timeText": "Time", "_icon": "Icon"}], children=[
+    node("Icon", [0, 0.08, 0], [simple("Sprites/Daily", "Booster")], scale=[0.6, 0.6, 1]),
+    node("Time", [0.02, -0.3, -0.05], text("", 0.26, [0.9, 0.3])),
+]), folder="Pool")
