@@ -93,6 +93,27 @@ TEST_F(DailyQuestsPopupTest, ClaimTappedTwiceBanksTheRewardOnceAndStartsATwoHour
   EXPECT_EQ(Value(popup->_infoBar->_infoText), Texts::Daily::Jumps(10));
 }
 
+TEST_F(DailyQuestsPopupTest, TwoClaimsInARowShowTheirBannersOneAfterTheOther) {
+  DailyQuestsData data = *DailyQuestsController::Data;
+  data.Quests.Set(1, Quest(QuestType::DailyStarsCount, 9, 8));
+  DailyQuestsController::Data = data;
+  BasePopup::CloseLast();
+  Seconds(1);
+  PopupManager::Open<DailyQuestsPopup>();
+  Seconds(1);
+  QuestInfoBar* bar = popup->_infoBar.Get();
+  const float rest = bar->transform()->localPosition().y;
+  Element(0)->_claimButton->Click();
+  Element(1)->_claimButton->Click();
+  Seconds(1);
+  EXPECT_EQ(Value(bar->_infoText), Texts::Daily::Jumps(10));
+  EXPECT_FLOAT_EQ(bar->transform()->localPosition().y, QuestInfoBar::kShownY);
+  Seconds(5.2f);  // the first banner has gone back up and the second comes down
+  EXPECT_EQ(Value(bar->_infoText), Texts::Daily::StarsCount(8));
+  Seconds(6);
+  EXPECT_FLOAT_EQ(bar->transform()->localPosition().y, rest);
+}
+
 TEST_F(DailyQuestsPopupTest, SpeedUpTakesThirtyMinutesPerWatchedVideoOnly) {
   DailyQuestElement* e = Element(2);
   const int64_t end = Stored(2).ChangeTime.Ticks;
