@@ -107,8 +107,10 @@ void DailyQuestElement::UpdateTexts(bool withAnimated) {
 }
 
 void DailyQuestElement::StartTimer(const QuestData& quest) {
-  // Each slot holds a kind no other slot holds, so the kind names the slot.
-  if (quest.Type != _data.Type) return;
+  // Only this element's slot: an element not shown yet still holds an empty quest, whose
+  // kind another slot may hold.
+  const QuestData* stored = StoredQuest(Slot);
+  if (!stored || !(*stored == quest)) return;
   _data = quest;
   if (_timer) _timer->Stop();
   engine::Handle<DailyQuestElement> self(this);
@@ -135,7 +137,9 @@ void DailyQuestElement::TimerComplete() {
 }
 
 void DailyQuestElement::QuestDataChanged(const QuestData& oldQuest, const QuestData& newQuest) {
-  if (oldQuest.Type != _data.Type) return;
+  // Raised while the slot still holds the quest it replaces.
+  const QuestData* stored = StoredQuest(Slot);
+  if (!stored || !(*stored == oldQuest)) return;
   if (_timer) _timer->Stop();
   _timer.reset();
   SetProgress(newQuest, true);

@@ -189,5 +189,23 @@ TEST_F(DailyQuestsPopupTest, CountdownFollowsTrustedTimeNotTheDeviceClock) {
   EXPECT_EQ(Value(Element(2)->_timerText), Texts::Daily::NextAward("00:10:00"));
 }
 
+// At start-up the quests are checked before the popup was ever opened: its elements
+// still hold empty quests, whose kind a waiting slot may well have.
+TEST_F(DailyTest, AWaitFoundAtStartIsCountedByItsOwnSlotOnly) {
+  DailyQuestsData data;
+  data.Quests.Add(Quest(QuestType::DailyCoinsCount, 100, 100, Plus(Now(), 5)));
+  data.Quests.Add(Quest(QuestType::DailyStarsCount, 3, 8));
+  data.Quests.Add(Quest(QuestType::DailyJumps, 1, 20));
+  DailyQuestsController::Data = data;
+  RunToEnd(BasePopup::Load<DailyQuestsPopup>());
+  ASSERT_NE(BasePopup::Get<DailyQuestsPopup>(), nullptr);
+  DailyQuestsController::CheckData();
+  Tick(6);
+  const auto& quests = DailyQuestsController::Data->Quests;
+  EXPECT_NE(quests[0].Type, QuestType::DailyCoinsCount) << "the waiting slot got its new quest";
+  EXPECT_EQ(quests[1], data.Quests[1]);
+  EXPECT_EQ(quests[2], data.Quests[2]);
+}
+
 }  // namespace
 }  // namespace daily_test
