@@ -11,13 +11,18 @@ void RegisterEndGamePopup();
 void RegisterGamePage();
 void RegisterGameHud();
 void RegisterGameLivesView();
+void RegisterInfoWindow();
+void RegisterIntroComic();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
 void RegisterMonolog();
+void RegisterSettingsPopup();
 void RegisterSimpleMonolog();
+void RegisterTermsContainer();
+void RegisterTextScroll();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -44,13 +49,18 @@ void RegisterScreens() {
   ::RegisterGamePage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
+  ::RegisterInfoWindow();
+  ::RegisterIntroComic();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
   ::RegisterMonolog();
+  ::RegisterSettingsPopup();
   ::RegisterSimpleMonolog();
+  ::RegisterTermsContainer();
+  ::RegisterTextScroll();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();
