@@ -148,6 +148,7 @@ TEST_F(SettingsPopupTest, TheFlagFollowsTheLanguageAndOnlyTraditionalChineseShow
   // A language without a flag of its own shows the English one.
   EXPECT_EQ(SettingsPopup::FlagSprite(SystemLanguage::Italian), "Flags/14");
   EXPECT_EQ(log.Errors(), 0);
+  Settings::SetLanguage(SystemLanguage::English);
 }
 
 TEST_F(SettingsPopupTest, TheLanguageButtonOpensTheLanguagePopupOverTheSettings) {
