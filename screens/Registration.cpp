@@ -18,11 +18,17 @@ void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
+void RegisterMainPage();
+void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterSettingsPopup();
 void RegisterSimpleMonolog();
+<<<<<<< HEAD
 void RegisterTermsContainer();
 void RegisterTextScroll();
+=======
+void RegisterUnlockLevelPopup();
+>>>>>>> main
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -56,11 +62,17 @@ void RegisterScreens() {
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
+  ::RegisterMainPage();
+  ::RegisterPlayButton();
   ::RegisterMonolog();
   ::RegisterSettingsPopup();
   ::RegisterSimpleMonolog();
+<<<<<<< HEAD
   ::RegisterTermsContainer();
   ::RegisterTextScroll();
+=======
+  ::RegisterUnlockLevelPopup();
+>>>>>>> main
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();

@@ -9,7 +9,6 @@
 namespace Tarnwick::UI::Planned {
 
 struct GamePlusPage : PageKind {};
-struct MainPage : PageKind, IMainPage {};
 
 struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
@@ -27,7 +26,6 @@ struct PausePopup : PopupKind {};
 struct ShopPopup : PopupKind {};
 struct SpecialOfferPopup : PopupKind {};
 struct SubscriptionPopup : PopupKind {};
-struct UnlockLevelPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned
