@@ -23,12 +23,9 @@ void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterSettingsPopup();
 void RegisterSimpleMonolog();
-<<<<<<< HEAD
 void RegisterTermsContainer();
 void RegisterTextScroll();
-=======
 void RegisterUnlockLevelPopup();
->>>>>>> main
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -67,12 +64,9 @@ void RegisterScreens() {
   ::RegisterMonolog();
   ::RegisterSettingsPopup();
   ::RegisterSimpleMonolog();
-<<<<<<< HEAD
   ::RegisterTermsContainer();
   ::RegisterTextScroll();
-=======
   ::RegisterUnlockLevelPopup();
->>>>>>> main
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();
