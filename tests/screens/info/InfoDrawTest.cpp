@@ -13,11 +13,11 @@
 #include "engine/gfx/Texture.h"
 #include "engine/render/SlicedSprite.h"
 #include "meta/shop/PurchaseManager.h"
+#include "screens/info/ComicSlides.h"
 #include "screens/info/InfoWindow.h"
 #include "screens/settings/TermsContainer.h"
 #include "support/Ink.h"
 #include "support/OffscreenGL.h"
-#include "text/catalogue/Texts.h"
 #include "ui/core/TextExtensions.h"
 
 using Tarnwick::UI::BasePopup;
@@ -75,10 +75,7 @@ TEST_F(InfoDrawTest, TheSlideWindowDrawsItsPictureAndItsText) {
   RunToEnd(BasePopup::Load<InfoWindow>());
   auto* window = BasePopup::Get<InfoWindow>();
   ASSERT_NE(window, nullptr);
-  std::vector<SlideData> slides;
-  slides.emplace_back("GamePlus/Comics/1", [] { return Texts::Info::Message1(); });
-  slides.emplace_back("GamePlus/Comics/2", [] { return Texts::Info::Message2(); });
-  Tarnwick::UI::PopupManager::Open<InfoWindow>(Tarnwick::UI::MakeViewParam(InfoWindow::DataKey, slides));
+  ComicSlides::OpenHardModeComic(nullptr);
   Seconds(1);
   ASSERT_TRUE(BasePopup::IsOpen<InfoWindow>());
   CameraAt(window->transform()->position());
