@@ -197,23 +197,23 @@ TEST_F(TextScrollTest, TheMasksSitOnTheWindowsEdgesReachingAwayFromIt) {
 
 TEST_F(TextScrollTest, TheBlockIsSizedToItsDrawingPlusAScreenAboveAndBelowAndHidesWhole) {
   TextScroll* scroll = MakeScroll(1);
-  auto* piece = engine::GameObject::Create("Piece", container->transform());
-  piece->transform()->SetLocalPosition({0, -1, 0});
-  piece->AddComponent<engine::MeshFilter>();
-  piece->AddComponent<engine::MeshRenderer>();
-  piece->AddComponent<engine::BoxCollider>();
-  auto* mask = piece->AddComponent<Tarnwick::UI::Mask>();
+  auto* patch = engine::GameObject::Create("Patch", container->transform());
+  patch->transform()->SetLocalPosition({0, -1, 0});
+  patch->AddComponent<engine::MeshFilter>();
+  patch->AddComponent<engine::MeshRenderer>();
+  patch->AddComponent<engine::BoxCollider>();
+  auto* mask = patch->AddComponent<Tarnwick::UI::Mask>();
   mask->SetMeshSize({3, 1});
   scroll->CalculateContainerSize();
-  // From the block's origin down to the piece's bottom edge, plus 10 units twice.
+  // From the block's origin down to the patch's bottom edge, plus 10 units twice.
   EXPECT_NEAR(container->_size.x, 3, 1e-4f);
   EXPECT_NEAR(container->_size.y, 1.5f - 0 + 20, 1e-3f);
 
   scroll->ShowContent(false);
-  EXPECT_FALSE(piece->GetComponent<engine::Renderer>()->enabled());
+  EXPECT_FALSE(patch->GetComponent<engine::Renderer>()->enabled());
   EXPECT_FALSE(mask->Collider()->enabled());
   scroll->ShowContent(true);
-  EXPECT_TRUE(piece->GetComponent<engine::Renderer>()->enabled());
+  EXPECT_TRUE(patch->GetComponent<engine::Renderer>()->enabled());
   EXPECT_TRUE(mask->Collider()->enabled());
 }
 
