@@ -16,6 +16,8 @@ void RegisterEndGamePopup();
 void RegisterGamePage();
 void RegisterGameHud();
 void RegisterGameLivesView();
+void RegisterInfoWindow();
+void RegisterIntroComic();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
@@ -25,7 +27,10 @@ void RegisterMainPage();
 void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterQuestInfoBar();
+void RegisterSettingsPopup();
 void RegisterSimpleMonolog();
+void RegisterTermsContainer();
+void RegisterTextScroll();
 void RegisterUnlockLevelPopup();
 
 namespace Tarnwick::UI {
@@ -58,6 +63,8 @@ void RegisterScreens() {
   ::RegisterGamePage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
+  ::RegisterInfoWindow();
+  ::RegisterIntroComic();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   ::RegisterLeaderboardItem();
@@ -67,7 +74,10 @@ void RegisterScreens() {
   ::RegisterPlayButton();
   ::RegisterMonolog();
   ::RegisterQuestInfoBar();
+  ::RegisterSettingsPopup();
   ::RegisterSimpleMonolog();
+  ::RegisterTermsContainer();
+  ::RegisterTextScroll();
   ::RegisterUnlockLevelPopup();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();

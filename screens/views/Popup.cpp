@@ -8,9 +8,12 @@
 #include "screens/daily/DailyQuestsPopup.h"
 #include "screens/debug/DebugPopup.h"
 #include "screens/endgame/EndGamePopup.h"
+#include "screens/info/InfoWindow.h"
+#include "screens/info/IntroComic.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/main/UnlockLevelPopup.h"
+#include "screens/settings/SettingsPopup.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -38,23 +41,23 @@ void Popup::Initialization() {
       {Type::Of<::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
       {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
       {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
-      {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
+      {Type::Of<::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
       {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},
       {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
       {Type::Of<Planned::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
-      {Type::Of<Planned::InfoWindow>(), "UI/Popup/InfoWindow"},
+      {Type::Of<::InfoWindow>(), "UI/Popup/InfoWindow"},
       {Type::Of<Planned::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
       {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
       {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
       {Type::Of<Planned::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
       {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},
-      {Type::Of<Planned::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
-      {Type::Of<Planned::SettingsPopup>(), "UI/Popup/SettingsPopup"},
+      {Type::Of<::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
+      {Type::Of<::SettingsPopup>(), "UI/Popup/SettingsPopup"},
       {Type::Of<Planned::ShopPopup>(), "UI/Popup/ShopPopup"},
       {Type::Of<Planned::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
       {Type::Of<Planned::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
-      {Type::Of<Planned::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
+      {Type::Of<::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
       {Type::Of<UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
       {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
   };
