@@ -5,14 +5,19 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
-void RegisterCinemaPopup();
+void RegisterBoosterBadges();
+void RegisterDailyBonusPopup();
+void RegisterDailyQuestElement();
+void RegisterDailyQuestsPopup();
+void RegisterDay();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
 void RegisterGamePage();
 void RegisterGameHud();
 void RegisterGameLivesView();
-void RegisterInstagramPopup();
+void RegisterInfoWindow();
+void RegisterIntroComic();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
@@ -21,11 +26,17 @@ void RegisterLoadingPage();
 void RegisterMainPage();
 void RegisterPlayButton();
 void RegisterMonolog();
+void RegisterQuestInfoBar();
+void RegisterSettingsPopup();
+void RegisterSimpleMonolog();
+void RegisterTermsContainer();
+void RegisterTextScroll();
+void RegisterUnlockLevelPopup();
+void RegisterCinemaPopup();
+void RegisterInstagramPopup();
 void RegisterOfferPopups();
 void RegisterShopPopup();
-void RegisterSimpleMonolog();
 void RegisterSubscriptionPopups();
-void RegisterUnlockLevelPopup();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -46,14 +57,19 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
-  ::RegisterCinemaPopup();
+  ::RegisterBoosterBadges();
+  ::RegisterDailyBonusPopup();
+  ::RegisterDailyQuestElement();
+  ::RegisterDailyQuestsPopup();
+  ::RegisterDay();
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
   ::RegisterGamePage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
-  ::RegisterInstagramPopup();
+  ::RegisterInfoWindow();
+  ::RegisterIntroComic();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   ::RegisterLeaderboardItem();
@@ -62,11 +78,17 @@ void RegisterScreens() {
   ::RegisterMainPage();
   ::RegisterPlayButton();
   ::RegisterMonolog();
+  ::RegisterQuestInfoBar();
+  ::RegisterSettingsPopup();
+  ::RegisterSimpleMonolog();
+  ::RegisterTermsContainer();
+  ::RegisterTextScroll();
+  ::RegisterUnlockLevelPopup();
+  ::RegisterCinemaPopup();
+  ::RegisterInstagramPopup();
   ::RegisterOfferPopups();
   ::RegisterShopPopup();
-  ::RegisterSimpleMonolog();
   ::RegisterSubscriptionPopups();
-  ::RegisterUnlockLevelPopup();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();

@@ -4,11 +4,6 @@
 #include <memory>
 #include <string>
 
-// Hands one file or link to the desktop's own opener (xdg-open), started directly with no
-// shell, so whatever the text holds it is one argument and nothing else; nothing waits
-// for the opener. False (logged) when it could not be started.
-bool OpenWithDesktop(const std::string& target);
-
 class IShareSheet {
  public:
   virtual ~IShareSheet() = default;

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "gameplay/effects/FlyingCoinsFx.h"
 #include "platform/ads/AdvertisementsController.h"
-#include "platform/social/ShareSheet.h"
+#include "platform/social/DesktopOpen.h"
 #include "screens/main/MainPage.h"
 #include "screens/messages/Monolog.h"
 #include "text/catalogue/Texts.h"
@@ -31,8 +31,8 @@ ShopOut Defaults() {
     // A headless run has no desktop to open it on.
     if (engine::Application::isHeadless())
       engine::Log::Info("[Shop] Would open " + url);
-    else
-      OpenWithDesktop(url);
+    else if (std::string error; !OpenWithDesktopHandler(url, error))
+      engine::Log::Warning("[Shop] Can't open " + url + ": " + error);
   };
   out.flyCoins = [](engine::Vector3 from, int coins) {
     engine::Transform* to = ShopOut::CoinsTarget.Get();

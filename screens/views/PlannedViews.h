@@ -12,18 +12,11 @@ struct GamePlusPage : PageKind {};
 
 struct ChangeCharactersPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
-struct DailyBonusPopup : PopupKind {};
-struct DailyQuestsPopup : PopupKind {};
-struct FirstInfoPopup : PopupKind {};
 struct GameOverPopup : PopupKind {};
 struct GamePlusLevelFinish : PopupKind {};
 struct HardModeGameOverPopup : PopupKind {};
-struct InfoWindow : PopupKind {};
 struct OfflineRewardPopup : PopupKind {};
 struct PausePopup : PopupKind {};
-struct SecondInfoPopup : PopupKind {};
-struct SettingsPopup : PopupKind {};
-struct ThirdInfoPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

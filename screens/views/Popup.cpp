@@ -4,11 +4,16 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "screens/daily/DailyBonusPopup.h"
+#include "screens/daily/DailyQuestsPopup.h"
 #include "screens/debug/DebugPopup.h"
 #include "screens/endgame/EndGamePopup.h"
+#include "screens/info/InfoWindow.h"
+#include "screens/info/IntroComic.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/main/UnlockLevelPopup.h"
+#include "screens/settings/SettingsPopup.h"
 #include "screens/shop/CinemaPopup.h"
 #include "screens/shop/InstagramPopup.h"
 #include "screens/shop/OfferPopups.h"
@@ -37,27 +42,27 @@ void Popup::Initialization() {
       {Type::Of<Planned::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
       {Type::Of<Planned::ChestPopup>(), "UI/Popup/ChestPopup"},
       {Type::Of<::CinemaPopup>(), "UI/Popup/CinemaPopup"},
-      {Type::Of<Planned::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
-      {Type::Of<Planned::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
+      {Type::Of<::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
+      {Type::Of<::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
       {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
       {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
-      {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
+      {Type::Of<::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
       {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},
       {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
       {Type::Of<Planned::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
-      {Type::Of<Planned::InfoWindow>(), "UI/Popup/InfoWindow"},
+      {Type::Of<::InfoWindow>(), "UI/Popup/InfoWindow"},
       {Type::Of<::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
       {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
       {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
       {Type::Of<::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
       {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},
-      {Type::Of<Planned::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
-      {Type::Of<Planned::SettingsPopup>(), "UI/Popup/SettingsPopup"},
+      {Type::Of<::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
+      {Type::Of<::SettingsPopup>(), "UI/Popup/SettingsPopup"},
       {Type::Of<::ShopPopup>(), "UI/Popup/ShopPopup"},
       {Type::Of<::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
       {Type::Of<::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
-      {Type::Of<Planned::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
+      {Type::Of<::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
       {Type::Of<UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
       {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
   };
