@@ -1,6 +1,7 @@
-// The cinema on the game's own road, in the real program: the main page's cinema button
-// opens the cinema popup, the claim plays the (desktop) video, the your-reward screen's
-// OK grants the chosen 150 coins once and closes the popup.
+// The shop's popups on the game's own road, in the real program: the main page's cinema
+// button opens the cinema, whose watched (desktop) video and OK grant the chosen 150 coins
+// once; a locked level's unlock, short of coins, opens the shop, where a pack's tap grants
+// its coins with the congratulation.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,6 +27,8 @@ using testing_support::TempDir;
 // The stored form of `true` for a typed preference: the tutorial is over, so the
 // loading page opens the main page.
 constexpr const char* kTrue = "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=";
+// The stored form of the 32-bit integer 0.
+constexpr const char* kZero = "AAEAAAD/////AQAAAAAAAAAEAQAAAAxTeXN0ZW0uSW50MzIBAAAAB21fdmFsdWUACAAAAAAL";
 
 struct GameRun {
   int exitCode = -1;
@@ -89,6 +92,32 @@ TEST(CinemaRoad, TheMainPagesCinemaButtonLeadsToOneGrantOfTheWatchedReward) {
       Count(analytics.str(), R"("event":"coins_received","params":{"count":150,"reason":"CinemaReward"})"), 1)
       << analytics.str();
   EXPECT_EQ(Count(analytics.str(), R"("event":"cinema_reward_claimed","params":{"rewardindex":0,)"), 1);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(ShopRoad, ALockedLevelShortOfCoinsLeadsToTheShopWhereAPackIsGrantedOnce) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data/prefs.json")
+      << "{\"Tutorial\": {\"string\": \"" << kTrue << "\"}, \"Coins\": {\"string\": \"" << kZero << "\"}}\n";
+  const std::string script = dir / "shop.txt";
+  std::ofstream(script) << "await MainPage\nwait 1\ntap MainPage/Content/Map/Level3\nwait 1\n"
+                           "tap MainPage/Content/PlayButton\nawait UnlockLevelPopup\nwait 0.5\n"
+                           "tap UnlockLevelPopup/Container/Ok\nawait ShopPopup\nwait 1\n"
+                           "tap ShopPopup/Container/Packs/Coins2\nawait Monolog\nwait 1\nquit\n";
+  const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--ui-script", script}, dir, 120);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(Count(run.out, " open popup ShopPopup\n"), 1) << run.out;
+  const std::string analytics = ReadAll(dir / "data/analytics.jsonl");
+  EXPECT_EQ(Count(analytics, R"("event":"coins_received","params":{"count":53000,"reason":"Purchase"})"), 1)
+      << analytics;
+  EXPECT_EQ(Count(analytics, R"("event":"purchase_completed","params":{"packname":"coins_pack_2"})"), 1);
 }
 
 }  // namespace
