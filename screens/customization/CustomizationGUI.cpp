@@ -351,7 +351,6 @@ void CustomizationGUI::Buy() {
       if (CustomizationGUI* g = self.Get()) g->SetupButton(Current());
     };
     param->Add("CloseComplete", onClose);
-    param->Closed.Add(onClose);
     out.openShop(param);
     return;
   }
