@@ -107,8 +107,7 @@ TEST_F(ViewBasesTest, LoadingEveryViewReportsEachMissingTemplateByPathAndLoadsTh
   EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
   EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
   EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
-  for (const char* path :
-       {"UI/Page/MainPage", "UI/Page/GamePlusPage", "UI/Popup/PausePopup"})
+  for (const char* path : {"UI/Page/MainPage", "UI/Page/GamePlusPage", "UI/Popup/PausePopup"})
     EXPECT_EQ(log.Count(std::string("path: ") + path), 1) << path;
   EXPECT_EQ(log.Count("path: UI/Page/GamePage"), 0);
   EXPECT_EQ(log.Count("path: UI/Popup/LanguagePopup"), 0);
