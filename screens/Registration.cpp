@@ -8,6 +8,7 @@ void RegisterBackAnimationController();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
+void RegisterGameOverPopup();
 void RegisterGamePage();
 void RegisterGameHud();
 void RegisterGameLivesView();
@@ -17,6 +18,8 @@ void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
 void RegisterMonolog();
+void RegisterPausePopup();
+void RegisterRadialProgressBar();
 void RegisterSimpleMonolog();
 
 namespace Tarnwick::UI {
@@ -41,6 +44,7 @@ void RegisterScreens() {
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
+  ::RegisterGameOverPopup();
   ::RegisterGamePage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
@@ -50,6 +54,8 @@ void RegisterScreens() {
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
   ::RegisterMonolog();
+  ::RegisterPausePopup();
+  ::RegisterRadialProgressBar();
   ::RegisterSimpleMonolog();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();

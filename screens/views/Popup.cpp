@@ -8,6 +8,8 @@
 #include "screens/endgame/EndGamePopup.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/run/GameOverPopup.h"
+#include "screens/run/PausePopup.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -36,7 +38,7 @@ void Popup::Initialization() {
       {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
       {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
       {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
-      {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},
+      {Type::Of<::GameOverPopup>(), "UI/Popup/GameOverPopup"},
       {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
       {Type::Of<Planned::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
       {Type::Of<Planned::InfoWindow>(), "UI/Popup/InfoWindow"},
@@ -45,7 +47,7 @@ void Popup::Initialization() {
       {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
       {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
       {Type::Of<Planned::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
-      {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},
+      {Type::Of<::PausePopup>(), "UI/Popup/PausePopup"},
       {Type::Of<Planned::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
       {Type::Of<Planned::SettingsPopup>(), "UI/Popup/SettingsPopup"},
       {Type::Of<Planned::ShopPopup>(), "UI/Popup/ShopPopup"},
