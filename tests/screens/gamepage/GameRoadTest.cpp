@@ -230,8 +230,11 @@ TEST_F(GameRoadTest, TheFinishOpensTheEndOfLevelPopupAndAPopupNotInTheGameYetIsL
   }
   page->_pauseButton->Click.Raise();
   page->_pauseButton->Click.Raise();
+  // Over a popup still opening, the request waits in the queue.
+  const auto& queue = BasePopup::Queue();
   const bool pauseOpened =
-      std::any_of(stack.begin(), stack.end(), [](const Type& t) { return t.Name() == "PausePopup"; });
+      std::any_of(stack.begin(), stack.end(), [](const Type& t) { return t.Name() == "PausePopup"; }) ||
+      std::any_of(queue.begin(), queue.end(), [](const auto& q) { return q.Type.Name() == "PausePopup"; });
   if (!pauseOpened) {
     EXPECT_EQ(log.Count("PausePopup is not in the game yet"), 1);
   }
