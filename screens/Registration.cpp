@@ -17,10 +17,13 @@ void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
+void RegisterMainPage();
+void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterPausePopup();
 void RegisterRadialProgressBar();
 void RegisterSimpleMonolog();
+void RegisterUnlockLevelPopup();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -53,10 +56,13 @@ void RegisterScreens() {
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
+  ::RegisterMainPage();
+  ::RegisterPlayButton();
   ::RegisterMonolog();
   ::RegisterPausePopup();
   ::RegisterRadialProgressBar();
   ::RegisterSimpleMonolog();
+  ::RegisterUnlockLevelPopup();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();
