@@ -30,6 +30,7 @@
 #include "screens/Registration.h"
 #include "screens/run/GameOverPopup.h"
 #include "screens/run/PausePopup.h"
+#include "screens/startup/LoadingPage.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
 #include "screens/views/Popup.h"
@@ -75,6 +76,7 @@ class RunRoadTest : public ::testing::Test {
   void TearDown() override {
     BasePopup::OpenStart.Remove(openSub);
     engine::Application::Shutdown();
+    LoadingPage::StartLevel = 0;
     Tarnwick::StartupTrace::Hook = nullptr;
     LevelManager::PlayerDeath.Remove(deathSub);
     LevelManager::Restart.Remove(restartSub);
@@ -93,8 +95,7 @@ class RunRoadTest : public ::testing::Test {
     StepUntil([] { return false; }, n);
   }
 
-  // The game started on a fresh data folder, level 1 open on the game page as the main
-  // page's play button would open it.
+  // The game started on a fresh data folder, loading ending on level 1's game page.
   GamePage* StartToGamePage() {
     engine::AppConfig config;
     config.headless = true;
@@ -102,14 +103,12 @@ class RunRoadTest : public ::testing::Test {
     config.firstScene = "Splash";
     config.assetsDir = RR_ASSETS_DIR;
     TimeManager::SetUrl(server.url());
+    // Loading ends on the level, as the command line's --level asks.
+    LoadingPage::StartLevel = 1;
     if (!engine::Application::Init(config)) return nullptr;
     Tutorial::SetIsOver(true);
-    if (!StepUntil(
-            [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }))
-      return nullptr;
     bool loaded = false;
     auto loadedSub = SceneLoader::Loaded.Add([&] { loaded = true; });
-    Tarnwick::UI::PageManager::Open<GamePage>(Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, 1));
     const bool ok = StepUntil([&] {
       GamePage* p = BasePage::GetPage<GamePage>();
       return loaded && p && p->State == ViewState::Open && !BasePage::IsTransitionInProgress();

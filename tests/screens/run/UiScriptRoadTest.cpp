@@ -1,8 +1,8 @@
 // The two popups on the real game program, driven by UI scripts from a data folder where
 // the tutorial is over and the runner has no restorable life left: a death past the
 // checkpoint offers the revival and its ten seconds end the run; the pause button opens the
-// pause and resume goes on. RR_KEEP_SHOTS=DIR also takes the scripts' pictures into DIR
-// (needs a device that draws, e.g. under xvfb-run).
+// pause, resume goes on and exit leaves for the main page. RR_KEEP_SHOTS=DIR also takes the scripts' pictures
+// into DIR (needs a device that draws, e.g. under xvfb-run).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -118,9 +118,9 @@ class UiScriptRoadTest : public ::testing::Test {
 };
 
 TEST_F(UiScriptRoadTest, ADeathWithNoLifeLeftOffersTheRevivalAndItsTimeEndsTheRun) {
-  const GameRun run =
-      RunGame({"--headless", "--data-dir", data.path(), "--level", "1", "--ui-script", Script("game-over.txt", dir)},
-              dir, 120);
+  const GameRun run = RunGame(
+      {"--headless", "--data-dir", data.path(), "--level", "1", "--ui-script", Script("game-over.txt", dir)},
+      dir, 120);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   const size_t offer = run.out.find(" open popup GameOverPopup\n");
   const size_t end = run.out.find(" open popup EndGamePopup\n");
@@ -130,16 +130,18 @@ TEST_F(UiScriptRoadTest, ADeathWithNoLifeLeftOffersTheRevivalAndItsTimeEndsTheRu
   EXPECT_EQ(run.out.find(" open popup GameOverPopup\n", offer + 1), std::string::npos) << run.out;
 }
 
-TEST_F(UiScriptRoadTest, ThePauseButtonOpensThePauseAndResumeGoesOn) {
-  const GameRun run =
-      RunGame({"--headless", "--data-dir", data.path(), "--level", "1", "--ui-script", Script("pause.txt", dir)},
-              dir, 120);
+TEST_F(UiScriptRoadTest, ThePauseButtonOpensThePauseResumeGoesOnAndExitLeavesForTheMainPage) {
+  const GameRun run = RunGame(
+      {"--headless", "--data-dir", data.path(), "--level", "1", "--ui-script", Script("pause.txt", dir)}, dir,
+      120);
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   const size_t first = run.out.find(" open popup PausePopup\n");
   ASSERT_NE(first, std::string::npos) << run.out;
   const size_t closed = run.out.find(" close popup PausePopup\n", first);
   ASSERT_NE(closed, std::string::npos) << run.out;
-  EXPECT_NE(run.out.find(" open popup PausePopup\n", closed), std::string::npos) << run.out;
+  const size_t second = run.out.find(" open popup PausePopup\n", closed);
+  ASSERT_NE(second, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" open page MainPage\n", second), std::string::npos) << run.out;
 }
 
 }  // namespace
