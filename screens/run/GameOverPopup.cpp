@@ -103,7 +103,7 @@ void GameOverPopup::RebornForCoins() {
 }
 
 void GameOverPopup::GiveUp() {
-  if (_leaving) return;
+  if (_leaving || State != ViewState::Open) return;
   _leaving = true;
   if (RadialProgressBar* ring = _radialProgressBar.Get()) ring->KillTimer();
   Tarnwick::UI::PopupManager::Open<EndGamePopup>(nullptr, true);

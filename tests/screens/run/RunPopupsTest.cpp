@@ -218,6 +218,51 @@ TEST_F(RunPopupsTest, BackFromAPopupAboveRecomputesThePriceAndStartsAFullCountdo
   EXPECT_EQ(Opened("EndGamePopup"), 1);
 }
 
+TEST_F(RunPopupsTest, TheRingEmptiesClockwiseFromTheTopAndPausesResumesAndDropsItsCountdown) {
+  RadialProgressBar* ring = gameOver->_radialProgressBar.Get();
+  ASSERT_NE(ring, nullptr);
+  int completed = 0;
+  auto sub = ring->TimerCompleted.Add([&] { ++completed; });
+  ring->ResetTimer();
+  EXPECT_FLOAT_EQ(ring->Value(), 1.0f);
+  EXPECT_FLOAT_EQ(ring->StartAngle(), 90.0f);
+  const engine::gfx::Mesh* arc = ring->ArcMesh();
+  ASSERT_NE(arc, nullptr);
+  ASSERT_EQ(arc->vertexCount(), (RadialProgressBar::kSegments + 1) * 2);
+  // Pairs of inner and outer edge points: the first straight up, the next to its right.
+  const auto& v = arc->vertices();
+  EXPECT_NEAR(v[1].x, v[0].x, 1e-4f);
+  EXPECT_GT(v[1].y, v[0].y);
+  EXPECT_GT(v[3].x, v[1].x);
+
+  ring->StartNewTimer();
+  Seconds(5);
+  const float half = ring->Value();
+  EXPECT_GT(half, 0.0f);
+  EXPECT_LT(half, 1.0f);
+  EXPECT_LT(arc->vertexCount(), (RadialProgressBar::kSegments + 1) * 2);
+  ring->StopTimer();
+  Seconds(8);
+  EXPECT_FLOAT_EQ(ring->Value(), half);
+  EXPECT_EQ(completed, 0);
+  ring->StartTimer();  // resumes where it stood
+  Seconds(5.2f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(arc->vertexCount(), 0);
+  EXPECT_FALSE(ring->HasTimer());
+
+  ring->StartNewTimer();
+  Seconds(2);
+  ring->KillTimer();
+  Seconds(10);
+  EXPECT_EQ(completed, 1);
+  ring->StartTimer();  // none running: a new one from full
+  EXPECT_FLOAT_EQ(ring->Value(), 1.0f);
+  Seconds(10.2f);
+  EXPECT_EQ(completed, 2);
+  ring->TimerCompleted.Remove(sub);
+}
+
 // --- the pause popup -------------------------------------------------------------
 
 TEST_F(RunPopupsTest, DuringTheTutorialThePauseOffersOnlyResumeAndReplay) {
