@@ -148,6 +148,12 @@ TEST_F(RunRoadTest, ThePauseStopsTheRunnerAndTheMusicAndBackBringsBothBack) {
 
   page->_pauseButton->Click.Raise();
   ASSERT_TRUE(StepUntil([] { return BasePopup::IsOpen<PausePopup>(); }, 60));
+  // A second press on the page's button while paused changes nothing.
+  page->_pauseButton->Click.Raise();
+  Frames(30);
+  EXPECT_EQ(BasePopup::Stack().size(), 1u);
+  EXPECT_TRUE(BasePopup::IsOpen<PausePopup>());
+  EXPECT_EQ(Opened("PausePopup"), 1);
   EXPECT_FALSE(MusicPlaying());
   const float stoppedAt = RunnerX();
   Frames(60);

@@ -139,6 +139,10 @@ TEST_F(UiScriptRoadTest, ThePauseButtonOpensThePauseResumeGoesOnAndExitLeavesFor
   ASSERT_NE(first, std::string::npos) << run.out;
   const size_t closed = run.out.find(" close popup PausePopup\n", first);
   ASSERT_NE(closed, std::string::npos) << run.out;
+  // One resume closes it: the second press while paused did not stack it again.
+  EXPECT_EQ(run.out.find(" open popup PausePopup\n", first + 1),
+            run.out.find(" open popup PausePopup\n", closed))
+      << run.out;
   const size_t second = run.out.find(" open popup PausePopup\n", closed);
   ASSERT_NE(second, std::string::npos) << run.out;
   EXPECT_NE(run.out.find(" open page MainPage\n", second), std::string::npos) << run.out;
