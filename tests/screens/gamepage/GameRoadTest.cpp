@@ -94,9 +94,12 @@ class GameRoadTest : public ::testing::Test {
     bool loaded = false;
     auto loadedSub = SceneLoader::Loaded.Add([&] { loaded = true; });
     if (tutorialOver) {
-      // The main page is not in the game yet: open the level the way its play button does.
-      if (!StepUntil(
-              [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }))
+      // Once the main page is up, open the level the way its play button does.
+      if (!StepUntil([&] {
+            BasePage* main = BasePage::BaseMainPage();
+            return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end() && main &&
+                   main->State == ViewState::Open && !BasePage::IsTransitionInProgress();
+          }))
         return nullptr;
       GamePlusController::SetIsActive(hardMode);
       Tarnwick::UI::PageManager::Open<GamePage>(Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, 1));
