@@ -5,6 +5,11 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
+void RegisterBoosterBadges();
+void RegisterDailyBonusPopup();
+void RegisterDailyQuestElement();
+void RegisterDailyQuestsPopup();
+void RegisterDay();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
@@ -12,6 +17,8 @@ void RegisterGameOverPopup();
 void RegisterGamePage();
 void RegisterGameHud();
 void RegisterGameLivesView();
+void RegisterInfoWindow();
+void RegisterIntroComic();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
@@ -21,8 +28,12 @@ void RegisterMainPage();
 void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterPausePopup();
+void RegisterQuestInfoBar();
 void RegisterRadialProgressBar();
+void RegisterSettingsPopup();
 void RegisterSimpleMonolog();
+void RegisterTermsContainer();
+void RegisterTextScroll();
 void RegisterUnlockLevelPopup();
 
 namespace Tarnwick::UI {
@@ -44,6 +55,11 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
+  ::RegisterBoosterBadges();
+  ::RegisterDailyBonusPopup();
+  ::RegisterDailyQuestElement();
+  ::RegisterDailyQuestsPopup();
+  ::RegisterDay();
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
@@ -51,6 +67,8 @@ void RegisterScreens() {
   ::RegisterGamePage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
+  ::RegisterInfoWindow();
+  ::RegisterIntroComic();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   ::RegisterLeaderboardItem();
@@ -60,8 +78,12 @@ void RegisterScreens() {
   ::RegisterPlayButton();
   ::RegisterMonolog();
   ::RegisterPausePopup();
+  ::RegisterQuestInfoBar();
   ::RegisterRadialProgressBar();
+  ::RegisterSettingsPopup();
   ::RegisterSimpleMonolog();
+  ::RegisterTermsContainer();
+  ::RegisterTextScroll();
   ::RegisterUnlockLevelPopup();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();

@@ -28,23 +28,17 @@
 #include "harness/LayerWiring.h"
 #include "screens/GamePage.h"
 #include "screens/Registration.h"
+#include "screens/daily/DailyQuestsPopup.h"
 #include "screens/run/GameOverPopup.h"
 #include "screens/run/PausePopup.h"
 #include "screens/startup/LoadingPage.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
-#include "screens/views/Popup.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 #include "ui/views/BasePage.h"
 #include "ui/views/BasePopup.h"
 #include "ui/views/PageManager.h"
-
-// Takes the daily quests' place in the popup table, as the real one will.
-class DailyQuestsPopup final : public Tarnwick::UI::Popup {
- public:
-  const char* TypeName() const override { return "DailyQuestsPopup"; }
-};
 
 namespace {
 
@@ -160,15 +154,6 @@ TEST_F(RunRoadTest, ThePauseStopsTheRunnerAndTheMusicAndBackBringsBothBack) {
   EXPECT_FLOAT_EQ(RunnerX(), stoppedAt);
 
   // The daily quests over the pause and back again: the run stays paused.
-  auto& table = BasePopup::TypePath;
-  auto quests = std::find_if(table.begin(), table.end(),
-                             [](const auto& e) { return e.first.Name() == "DailyQuestsPopup"; });
-  ASSERT_NE(quests, table.end());
-  auto* questsObject = engine::GameObject::Create("DailyQuestsPopup");
-  auto* questsPopup = questsObject->AddComponent<DailyQuestsPopup>();
-  quests->first = Type::Of(*questsPopup);
-  BasePopup::Registration(questsPopup);
-  questsObject->SetActive(false);
   BasePopup* pausePopup = BasePopup::Get<PausePopup>();
   static_cast<PausePopup*>(pausePopup)->_dailyQuestsButton->Click.Raise();
   ASSERT_TRUE(StepUntil([] { return BasePopup::IsOpen<DailyQuestsPopup>(); }, 60));

@@ -107,7 +107,7 @@ TEST_F(ViewBasesTest, LoadingEveryViewReportsEachMissingTemplateByPathAndLoadsTh
   EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
   EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
   EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
-  for (const char* path : {"UI/Page/GamePlusPage", "UI/Popup/FirstInfoPopup", "UI/Popup/UpgradePopup"})
+  for (const char* path : {"UI/Page/GamePlusPage", "UI/Popup/ChestPopup", "UI/Popup/UpgradePopup"})
     EXPECT_EQ(log.Count(std::string("path: ") + path), 1) << path;
   for (const char* path :
        {"UI/Page/GamePage", "UI/Page/MainPage", "UI/Popup/PausePopup", "UI/Popup/GameOverPopup"})
