@@ -145,6 +145,7 @@ TEST_F(UiScriptRoadTest, ThePauseButtonOpensThePauseResumeGoesOnAndExitLeavesFor
       << run.out;
   const size_t second = run.out.find(" open popup PausePopup\n", closed);
   ASSERT_NE(second, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" open popup DailyQuestsPopup\n", second), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(" open page MainPage\n", second), std::string::npos) << run.out;
 }
 
