@@ -20,8 +20,10 @@ const char* const kUsage =
     "times T)\n"
     "       rhythm-runner --headless --shots T1,T2,... [--shots-dir DIR] [--size WxH]   (PNGs "
     "splash-<T>.png)\n"
-    "       rhythm-runner --headless --ui-script FILE [--data-dir DIR] [--size WxH]   (drives the UI, see "
-    "below)\n"
+    "       rhythm-runner --headless --ui-script FILE [--level N] [--data-dir DIR] [--size WxH]   (drives "
+    "the "
+    "UI, see below;\n"
+    "                     with --level N loading ends on that level instead of the main page)\n"
     "       rhythm-runner --level N   (plays the level in a window)\n"
     "  --character NAME: with --level, the character who runs it (MusicBoy, FoxyHair, ... RedCap)\n"
     "       rhythm-runner --help | -h\n"
@@ -168,8 +170,12 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
       error = "--ui-script needs --headless";
       return false;
     }
-    if (options.level > 0 || !options.shots.empty()) {
-      error = "--ui-script drives the game from its first scene: not with --level or --shots";
+    if (!options.shots.empty()) {
+      error = "--ui-script drives the game from its first scene: not with --shots";
+      return false;
+    }
+    if (!options.input.empty() || options.character) {
+      error = "--ui-script with --level takes the level from the loading page: no --input or --character";
       return false;
     }
   }

@@ -14,6 +14,7 @@
 #include "harness/UiScript.h"
 #include "platform/ads/StandInAdSdk.h"
 #include "screens/Registration.h"
+#include "screens/startup/LoadingPage.h"
 
 int main(int argc, char** argv) {
   cli::Options options;
@@ -42,7 +43,12 @@ int main(int argc, char** argv) {
   Tarnwick::InstallCoreLoadHooks();
   ConnectLayers();
   int code = 0;
-  if (options.level > 0) {
+  if (!options.uiScript.empty()) {
+    // The game as it starts, driven by the script; with --level, loading ends on that level.
+    if (options.level > 0) LoadingPage::StartLevel = options.level;
+    RegisterSplashScene();
+    code = UiScript::RunFromCommandLine(options.config, options.uiScript);
+  } else if (options.level > 0) {
     LevelHarness::WearCharacter(options.character);
     if (!options.config.headless) {
       code = LevelHarness::PlayWindowed(options.config, options.level);
@@ -50,10 +56,6 @@ int main(int argc, char** argv) {
       code = LevelHarness::RunFromCommandLine(options.config, options.level, options.input, options.shots,
                                               options.shotsDir);
     }
-  } else if (!options.uiScript.empty()) {
-    // The game as it starts, driven by the script.
-    RegisterSplashScene();
-    code = UiScript::RunFromCommandLine(options.config, options.uiScript);
   } else if (!options.shots.empty()) {
     RegisterSplashScene();
     code = RunSplashShots(options.config, options.shots, options.shotsDir);

@@ -193,6 +193,9 @@ void GamePage::OnGameFinished() {
 
 void GamePage::OnPausePressed() {
   if (GamePlusController::IsActive()) return;
+  // A press while the pause is up would stack it a second time, and back would only reveal it.
+  for (const Type& type : BasePopup::Stack())
+    if (type.Name() == "PausePopup") return;
   OpenRunPopup("PausePopup");
 }
 

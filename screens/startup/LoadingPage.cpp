@@ -50,6 +50,7 @@ using namespace Tarnwick::UI;
 engine::Event<> LoadingPage::ScreenResolutionChanged{"LoadingPage.ScreenResolutionChanged"};
 bool LoadingPage::_timeLoaded = false;
 float LoadingPage::_loadingStartTime = 0;
+int LoadingPage::StartLevel = 0;
 using Tarnwick::StartupTrace::Step;
 
 void RegisterLoadingPage() {
@@ -175,7 +176,10 @@ engine::Routine LoadingPage::Loading() {
   Tarnwick::Notifications::RequestNotificationPermissions();
   Step("Loading.CalculateScreenResolution");
   CalculateScreenResolution();
-  if (Tutorial::IsOver()) {
+  if (StartLevel > 0) {
+    Step("Loading.Open.GamePage");
+    PageManager::Open<GamePage>(MakeViewParam(GamePage::kLevelIndexKey, StartLevel));
+  } else if (Tutorial::IsOver()) {
     Step("Loading.Open.MainPage");
     PageManager::Open<MainPage>();
   } else {

@@ -29,6 +29,8 @@ class LoadingPage final : public Tarnwick::UI::Page, public Tarnwick::UI::ILoadi
   static bool _timeLoaded;
   // Game time when the page started opening.
   static float _loadingStartTime;
+  // A level the command line asks for: loading ends on its game page, not the main page (0: none).
+  static int StartLevel;
 
   // The time-dependent starts, once the network-time request has ended either way.
   static void OnTimeLoaded();

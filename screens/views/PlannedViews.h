@@ -11,10 +11,8 @@ namespace Tarnwick::UI::Planned {
 struct GamePlusPage : PageKind {};
 
 struct ChestPopup : PopupKind {};
-struct GameOverPopup : PopupKind {};
 struct GamePlusLevelFinish : PopupKind {};
 struct HardModeGameOverPopup : PopupKind {};
 struct OfflineRewardPopup : PopupKind {};
-struct PausePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

@@ -15,6 +15,8 @@
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/main/UnlockLevelPopup.h"
+#include "screens/run/GameOverPopup.h"
+#include "screens/run/PausePopup.h"
 #include "screens/settings/SettingsPopup.h"
 #include "screens/shop/CinemaPopup.h"
 #include "screens/shop/InstagramPopup.h"
@@ -49,7 +51,7 @@ void Popup::Initialization() {
       {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
       {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
       {Type::Of<::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
-      {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},
+      {Type::Of<::GameOverPopup>(), "UI/Popup/GameOverPopup"},
       {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
       {Type::Of<Planned::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
       {Type::Of<::InfoWindow>(), "UI/Popup/InfoWindow"},
@@ -58,7 +60,7 @@ void Popup::Initialization() {
       {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
       {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
       {Type::Of<::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
-      {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},
+      {Type::Of<::PausePopup>(), "UI/Popup/PausePopup"},
       {Type::Of<::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
       {Type::Of<::SettingsPopup>(), "UI/Popup/SettingsPopup"},
       {Type::Of<::ShopPopup>(), "UI/Popup/ShopPopup"},

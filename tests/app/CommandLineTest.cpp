@@ -83,8 +83,11 @@ TEST(CommandLineParse, RefusesBadLines) {
       {{"--headless", "--shots-dir", "d"}, "--shots-dir needs --shots"},
       {{"--ui-script", "s.txt"}, "--ui-script needs --headless"},
       {{"--headless", "--ui-script"}, "--ui-script needs a value"},
-      {{"--headless", "--ui-script", "s.txt", "--level", "1"}, "not with --level or --shots"},
-      {{"--headless", "--ui-script", "s.txt", "--shots", "1"}, "not with --level or --shots"},
+      {{"--headless", "--ui-script", "s.txt", "--shots", "1"}, "not with --shots"},
+      {{"--headless", "--ui-script", "s.txt", "--level", "1", "--input", "t.txt"},
+       "no --input or --character"},
+      {{"--headless", "--ui-script", "s.txt", "--level", "1", "--character", "Ninja"},
+       "no --input or --character"},
       {{"--headless", "--character", "Toad"}, "--character needs --level"},
       {{"--headless", "--level", "1", "--character", "toad"}, "one of the 26 character names"},
       {{"--headless", "--level", "1", "--character", "../Toad"}, "one of the 26 character names"},
@@ -98,6 +101,14 @@ TEST(CommandLineParse, RefusesBadLines) {
     EXPECT_FALSE(ParseLine(c.line, o, error)) << c.line.front();
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+TEST(CommandLineParse, AUiScriptWithALevelKeepsBoth) {
+  cli::Options o;
+  std::string error;
+  ASSERT_TRUE(ParseLine({"--headless", "--ui-script", "s.txt", "--level", "3"}, o, error)) << error;
+  EXPECT_EQ(o.level, 3);
+  EXPECT_EQ(o.uiScript, "s.txt");
 }
 
 TEST(CommandLineParse, CharacterPicksWhoRunsTheLevel) {

@@ -35,6 +35,13 @@ void SetActive(BasePopup* popup, bool active) {
   if (popup) popup->gameObject()->SetActive(active);
 }
 
+// Takes the closed popup's entry off the top; false when it is no longer there.
+bool PopIfTop(const Type& type) {
+  if (S().stack.empty() || !(S().stack.back() == type)) return false;
+  S().stack.pop_back();
+  return true;
+}
+
 // The open continuation. A popup taken off the stack by CloseAll while it was still
 // animating open must not come back as Open once that animation ends.
 std::function<void()> OpenedContinuation(engine::Handle<BasePopup> popup, Type type,
@@ -86,11 +93,13 @@ void BasePopup::CompleteAnimationOpen() {
 }
 
 void BasePopup::StartCloseAnimation(View* nextView) {
+  _closing = true;
   StartParamClose(nextView);
   CloseStart.Raise(this);
 }
 
 void BasePopup::CompleteAnimationClose() {
+  _closing = false;
   CompleteParamClose([this] { CloseComplete.Raise(this); });
 }
 
@@ -176,12 +185,15 @@ void BasePopup::Close(const Type& type) {
   engine::Handle<Blocker> blocker = ShowBlocker(LayerManager::Popup());
   engine::Handle<BasePopup> topHandle(top), previousHandle(popup);
   top->State = ViewState::Close;
+  const Type topType = s.stack.back();
   if (s.stack.size() == 1) {
-    top->CloseAnimationComplete.Add([topHandle, blocker]() {
-      S().stack.pop_back();
+    top->CloseAnimationComplete.Add([topHandle, topType, blocker]() {
       HideBlocker(blocker);
       BasePopup* closed = topHandle.Get();
       SetActive(closed, false);
+      // CloseAll may have emptied the stack (and another popup may be on it since) while
+      // this close ran: only this close's own entry goes, and the queue stays as CloseAll left it.
+      if (!PopIfTop(topType)) return;
       if (S().queue.empty()) return;
       PopupContainer next = S().queue.front();
       S().queue.pop_front();
@@ -194,10 +206,13 @@ void BasePopup::Close(const Type& type) {
     top->StartCloseAnimation(nullptr);
     return;
   }
-  top->CloseAnimationComplete.Add([topHandle, previousHandle, blocker]() {
-    S().stack.pop_back();
+  top->CloseAnimationComplete.Add([topHandle, topType, previousHandle, blocker]() {
     BasePopup* closed = topHandle.Get();
     SetActive(closed, false);
+    if (!PopIfTop(topType) || S().stack.empty()) {
+      HideBlocker(blocker);
+      return;
+    }
     Type revealedType = S().stack.back();
     engine::Handle<BasePopup> revealedHandle(Find(revealedType));
     auto reveal = [revealedHandle, revealedType, previousHandle, blocker]() {
@@ -235,8 +250,11 @@ void BasePopup::CloseAll(std::function<void()> complete) {
     done();
     return;
   }
-  top->State = ViewState::Close;
   top->CloseAnimationComplete.Add(done);
+  // A popup already closing finishes that close; starting another would end the first
+  // one at once and close the popup twice.
+  if (top->_closing) return;
+  top->State = ViewState::Close;
   top->StartCloseAnimation(top);
 }
 

@@ -72,6 +72,8 @@ class BasePopup : public StackedView, public PopupKind {
   static BasePopup* Find(const Type& type);
   static void OpenOnTop(BasePopup* popup, const Type& type, const ViewParamPtr& viewParam);
   bool _closeButtonBound = false;
+  // Between the start and the end of a close animation.
+  bool _closing = false;
 };
 
 class PopupManager {

@@ -94,9 +94,12 @@ class GameRoadTest : public ::testing::Test {
     bool loaded = false;
     auto loadedSub = SceneLoader::Loaded.Add([&] { loaded = true; });
     if (tutorialOver) {
-      // The main page is not in the game yet: open the level the way its play button does.
-      if (!StepUntil(
-              [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }))
+      // Once the main page is up, open the level the way its play button does.
+      if (!StepUntil([&] {
+            BasePage* main = BasePage::BaseMainPage();
+            return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end() && main &&
+                   main->State == ViewState::Open && !BasePage::IsTransitionInProgress();
+          }))
         return nullptr;
       GamePlusController::SetIsActive(hardMode);
       Tarnwick::UI::PageManager::Open<GamePage>(Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, 1));
@@ -230,8 +233,11 @@ TEST_F(GameRoadTest, TheFinishOpensTheEndOfLevelPopupAndAPopupNotInTheGameYetIsL
   }
   page->_pauseButton->Click.Raise();
   page->_pauseButton->Click.Raise();
+  // Over a popup still opening, the request waits in the queue.
+  const auto& queue = BasePopup::Queue();
   const bool pauseOpened =
-      std::any_of(stack.begin(), stack.end(), [](const Type& t) { return t.Name() == "PausePopup"; });
+      std::any_of(stack.begin(), stack.end(), [](const Type& t) { return t.Name() == "PausePopup"; }) ||
+      std::any_of(queue.begin(), queue.end(), [](const auto& q) { return q.Type.Name() == "PausePopup"; });
   if (!pauseOpened) {
     EXPECT_EQ(log.Count("PausePopup is not in the game yet"), 1);
   }

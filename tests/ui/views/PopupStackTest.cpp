@@ -174,6 +174,55 @@ TEST_F(PopupStackTest, CloseAllLeavesQueuedRequestsForTheNextCloseOfALastPopup) 
   EXPECT_TRUE(BasePopup::IsOpen<ShopPopup>());
 }
 
+// CloseAll while a close is still animating: the close's own completion must not take a
+// second entry off the emptied stack, the popup closes once, and CloseAll still completes.
+TEST_F(PopupStackTest, CloseAllWhileAPopupIsClosingFinishesThatCloseOnce) {
+  struct Case {
+    const char* name;
+    bool two;  // shop over pause, so the close would reveal pause
+  };
+  for (Case c : {Case{"last popup", false}, Case{"over another", true}}) {
+    SCOPED_TRACE(c.name);
+    BasePopup::Open<PausePopup>();
+    if (c.two) BasePopup::Open<ShopPopup>();
+    ManualPopupBase* closing = c.two ? static_cast<ManualPopupBase*>(shop) : pause;
+    closing->instant = false;
+    BasePopup::CloseLast();
+    ASSERT_TRUE(closing->ClosePending());
+    int completed = 0;
+    BasePopup::CloseAll([&] { ++completed; });
+    EXPECT_TRUE(BasePopup::IsStackEmpty());
+    EXPECT_EQ(completed, 0);  // waits for the close under way
+    const int before = closing->closeCompletes;
+    TakeTrace();
+    closing->FinishClose();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(closing->closeCompletes, before + 1);
+    EXPECT_TRUE(BasePopup::IsStackEmpty());
+    EXPECT_FALSE(closing->gameObject()->activeSelf());
+    EXPECT_FALSE(pause->gameObject()->activeSelf());  // nothing revealed
+    // The stack works on: a new popup opens and closes as usual.
+    closing->instant = true;
+    BasePopup::Open<RewardPopup>();
+    EXPECT_TRUE(BasePopup::IsOpen<RewardPopup>());
+    BasePopup::CloseLast();
+    EXPECT_TRUE(BasePopup::IsStackEmpty());
+  }
+}
+
+// A popup opened after CloseAll but before the old close ends keeps its place.
+TEST_F(PopupStackTest, APopupOpenedWhileAnEmptiedStackStillClosesStaysOpen) {
+  BasePopup::Open<PausePopup>();
+  pause->instant = false;
+  BasePopup::CloseLast();
+  BasePopup::CloseAll(nullptr);
+  BasePopup::Open<RewardPopup>();
+  EXPECT_TRUE(BasePopup::IsOpen<RewardPopup>());
+  pause->FinishClose();
+  EXPECT_EQ(BasePopup::Stack().size(), 1u);
+  EXPECT_TRUE(BasePopup::IsOpen<RewardPopup>());
+}
+
 TEST_F(PopupStackTest, APopupThatCannotCloseRefusesCloseLastButNotCloseAll) {
   BasePopup::Open<PausePopup>();
   pause->CanClose = false;

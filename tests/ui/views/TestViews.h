@@ -81,6 +81,7 @@ class MainTestPage : public Manual<BasePage>, public IMainPage {};
 class LoadingTestPage : public Manual<BasePage>, public ILoadingPage {};
 class GameTestPage : public Manual<BasePage> {};
 class OtherTestPage : public Manual<BasePage> {};
+using ManualPopupBase = Manual<BasePopup>;
 class PausePopup : public Manual<BasePopup> {};
 class ShopPopup : public Manual<BasePopup> {};
 class RewardPopup : public Manual<BasePopup> {};
