@@ -8,7 +8,6 @@
 
 namespace Tarnwick::UI::Planned {
 
-struct GamePlusPage : PageKind {};
 struct MainPage : PageKind, IMainPage {};
 
 struct ChainSubscriptionPopup : PopupKind {};
@@ -19,8 +18,6 @@ struct DailyBonusPopup : PopupKind {};
 struct DailyQuestsPopup : PopupKind {};
 struct FirstInfoPopup : PopupKind {};
 struct GameOverPopup : PopupKind {};
-struct GamePlusLevelFinish : PopupKind {};
-struct HardModeGameOverPopup : PopupKind {};
 struct InfoWindow : PopupKind {};
 struct InstagramPopup : PopupKind {};
 struct OfflineRewardPopup : PopupKind {};

@@ -6,6 +6,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "screens/debug/DebugPopup.h"
 #include "screens/endgame/EndGamePopup.h"
+#include "screens/hardmode/GamePlusLevelFinish.h"
+#include "screens/hardmode/HardModeGameOverPopup.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/views/PlannedViews.h"
@@ -37,8 +39,8 @@ void Popup::Initialization() {
       {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
       {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
       {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},
-      {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
-      {Type::Of<Planned::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
+      {Type::Of<::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
+      {Type::Of<::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
       {Type::Of<Planned::InfoWindow>(), "UI/Popup/InfoWindow"},
       {Type::Of<Planned::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
