@@ -120,6 +120,7 @@ def page():
             {"type": "BoxCollider", "size": [9, 15, 0.1]},
             {"type": "HardModeMapScroll", "_container": "Planets", "_containerHeight": 31}],
             [node("Planets", PAGE, (0, 0, 0), None, trail + planets)]),
+        carousel,
         node("ChosenCharacter", PAGE, (8.6, -1.4, -1.2), None, [
             node("Glow", PAGE, (0, 0.6, 0.1), [sprite(HM, "GamePlus/Shine")], scale=(1.4, 1.4, 1))]),
         button("Play", PAGE, (8.6, -4.6, -1), "Buttons/Green", (4.2, 1.3), "Play", "buttons_play", label_scale=0.6),

@@ -1,0 +1,164 @@
+// The hard mode on the game's own road: the game started headless, the map page entered
+// the way the main page's button does (the star gate), a character chosen and play
+// tapped by a UI script, the planet's level opening on the game page; and the planet
+// change played with touch input off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/CoreStartup.h"
+#include "core/TimeManager.h"
+#include "engine/Application.h"
+#include "engine/Modules.h"
+#include "engine/render/RenderSystem.h"
+#include "gameplay/hardmode/GamePlusController.h"
+#include "gameplay/progress/LevelsController.h"
+#include "gameplay/run/Tutorial.h"
+#include "harness/LayerWiring.h"
+#include "harness/UiScript.h"
+#include "screens/GamePage.h"
+#include "screens/Registration.h"
+#include "screens/hardmode/GamePlusPage.h"
+#include "screens/startup/SplashScreen.h"
+#include "screens/startup/StartupTrace.h"
+#include "support/LoopbackServer.h"
+#include "support/TestSupport.h"
+#include "ui/core/InputManager.h"
+#include "ui/views/BasePage.h"
+
+namespace {
+
+using Tarnwick::UI::BasePage;
+
+const std::string kDateReply =
+    "HTTP/1.1 200 OK\r\nDate: Tue, 04 Mar 2025 08:00:00 GMT\r\nContent-Length: 0\r\nConnection: "
+    "close\r\n\r\n";
+
+class HardModeRoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine::InstallEngineModules();
+    Tarnwick::RegisterScreens();
+    Tarnwick::InstallCoreLoadHooks();
+    ConnectLayers();
+    engine::RenderSystem::Install();
+    Tarnwick::UI::SplashScreen::RegisterScenes();
+  }
+  void SetUp() override {
+    Tarnwick::StartupTrace::Hook = [this](const std::string& step) { trace.push_back(step); };
+    engine::AppConfig config;
+    config.headless = true;
+    config.dataDir = dir.path();
+    config.firstScene = "Splash";
+    config.assetsDir = RR_ASSETS_DIR;
+    TimeManager::SetUrl(server.url());
+    ASSERT_TRUE(engine::Application::Init(config));
+    Tutorial::SetIsOver(true);
+    Tutorial::SetIsHardModeOver(true);
+    ASSERT_TRUE(StepUntil(
+        [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }));
+  }
+  void TearDown() override {
+    GamePlusController::SetIsActive(false);
+    GamePlusController::IsWithoutCheck = false;
+    engine::Application::Shutdown();
+    Tarnwick::StartupTrace::Hook = nullptr;
+    if (HasFailure())
+      for (const auto& e : log.entries()) std::cerr << "  log: " << e.message << "\n";
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames = 6000) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      if (!engine::Application::Step()) return false;
+    }
+    return done();
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine::Application::Step();
+  }
+  GamePlusPage* OpenMap() {
+    if (!GamePlusPage::Enter()) return nullptr;
+    StepUntil([] {
+      auto* p = BasePage::GetPage<GamePlusPage>();
+      return p && p->State == ViewState::Open && !BasePage::IsTransitionInProgress();
+    });
+    return BasePage::GetPage<GamePlusPage>();
+  }
+  static bool InputOn() {
+    auto* input = Tarnwick::UI::InputManager::Instance();
+    return input && input->IsInputEnabled();
+  }
+
+  testing_support::LoopbackServer server{kDateReply};
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
+  std::vector<std::string> trace;
+};
+
+TEST_F(HardModeRoadTest, ThirtyStarsOrTheDebugSwitchOpenTheMap) {
+  // 29 stars: a message, no map, the mode stays off.
+  for (int level = 1; level <= 10; ++level) LevelsController::UpdateStars(level, {true, true, level != 10});
+  ASSERT_EQ(LevelsController::GetTotalStarsCount(), 29);
+  EXPECT_FALSE(GamePlusPage::Enter());
+  Seconds(1.5f);
+  EXPECT_FALSE(GamePlusController::IsActive());
+  EXPECT_FALSE(BasePage::IsOpened<GamePlusPage>());
+  GamePlusController::IsWithoutCheck = true;
+  EXPECT_TRUE(GamePlusPage::CanEnter());
+  GamePlusController::IsWithoutCheck = false;
+  LevelsController::UpdateStars(10, {true, true, true});
+  ASSERT_NE(OpenMap(), nullptr);
+  EXPECT_TRUE(GamePlusController::IsActive());
+}
+
+TEST_F(HardModeRoadTest, ChoosingACharacterAndPlayStartsThePlanetOnTheGamePage) {
+  GamePlusController::IsWithoutCheck = true;
+  GamePlusController::SetCurrentLevel(1);
+  GamePlusPage* page = OpenMap();
+  ASSERT_NE(page, nullptr);
+  // No run under way: the choice, not play.
+  EXPECT_TRUE(page->_selectCharacterButton->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(page->_playButton->gameObject()->activeInHierarchy());
+  // The buttons are pressed as a tap's click does: the headless screen is narrower than
+  // the page's landscape layout.
+  page->_selectCharacterButton->Click.Raise();
+  EXPECT_TRUE(page->_playButton->gameObject()->activeInHierarchy());
+  EXPECT_NE(page->ShownCharacter(), nullptr);
+  page->_playButton->Click.Raise();
+  const UiScript::Result r = UiScript::Run("expect GamePage 5\n");
+  EXPECT_EQ(r.code, UiScript::kPassed) << r.output;
+  EXPECT_TRUE(GamePlusController::IsGameStarted());
+  GamePage* game = BasePage::GetPage<GamePage>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->_currentLevel, 1);
+  // The hard mode's game page: no pause.
+  EXPECT_FALSE(game->_pauseButton->gameObject()->activeSelf());
+}
+
+TEST_F(HardModeRoadTest, APlanetChangeIsPlayedWithInputOffForItsLength) {
+  GamePlusController::IsWithoutCheck = true;
+  GamePlusController::SetIsGameStarted(true);
+  GamePlusController::SetCurrentLevel(3);
+  GamePlusPage* page = OpenMap();
+  ASSERT_NE(page, nullptr);
+  // Planet 3 became current while the map was away: the change plays once it is seen.
+  Seconds(3.5f);
+  ASSERT_TRUE(page->Planet(3)->IsActive);
+  GamePlusController::SetCurrentLevel(4);
+  EXPECT_FALSE(InputOn());
+  Seconds(3.2f);
+  EXPECT_FALSE(InputOn()) << "the change lasts 3.3 s";
+  Seconds(0.2f);
+  EXPECT_TRUE(InputOn());
+  for (int i = 1; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(page->Planet(i)->_checkSprite->gameObject()->activeSelf(), i < 4);
+    EXPECT_EQ(page->Planet(i)->IsActive, i == 4);
+  }
+}
+
+}  // namespace
