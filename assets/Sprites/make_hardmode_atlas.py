@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
 from pngwrite import Canvas, mix  # noqa: E402
 
-W, H = 640, 512
+W, H = 648, 512
 canvas = Canvas(W, H)
 sprites = []
 
@@ -213,7 +213,10 @@ add("GamePlus/Check", 320, 320, 48, 48, check(320, 320, 48))
 add("GamePlus/Bead", 368, 320, 24, 24, bead(368, 320, 24, (250, 80, 120, 255)))
 add("GamePlus/BeadOff", 392, 320, 24, 24, bead(392, 320, 24, (70, 50, 100, 255)))
 add("GamePlus/Arrow", 416, 320, 48, 48, arrow(416, 320, 48))
-add("GamePlus/MapBackdrop", 512, 0, 128, 512, backdrop(512, 0, 128, 512))
+# The backdrop is tiled side by side: it is painted 4 px wider each way than its rect, so
+# filtering at its edges reads more sky instead of the transparent gap.
+canvas.paint(512, 0, 648, 512, backdrop(516, 0, 128, 512))
+sprites.append({"name": "GamePlus/MapBackdrop", "rect": [516, 0, 128, 512], "border": [0, 0, 0, 0]})
 
 canvas.save("HardMode.png")
 with open("HardMode.json", "w") as f:

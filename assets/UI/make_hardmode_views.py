@@ -64,44 +64,48 @@ def button(name, layer, pos, skin, size, label=None, key=None, icon=None, label_
 
 # --- the map page ------------------------------------------------------------------------
 PAGE = 0
-SPACING = 3.0
+SPACING = 3.6
+XS = [-2.0, 1.8, -0.9, 2.2, -2.2, 0.8, 2.0, -1.5, 1.2, -0.6]
+BOTTOM = -16.2
 SIZES = ["Big", "Medium", "Small"]
 
 
 def planet(i):
     size = SIZES[(i - 1) % 3]
-    x = [-1.6, 1.4, -0.6, 1.8, -1.8, 0.6, 1.6, -1.2, 0.9, -0.4][i - 1]
-    y = -13.5 + (i - 1) * SPACING
+    x = XS[i - 1]
+    y = BOTTOM + (i - 1) * SPACING
+    # The character stands on top of the planet: its pivot is at its middle.
+    top = {"Big": 1.15, "Medium": 1.2, "Small": 0.9}[size] + 1.05
     return node(f"Planet{i}", PAGE, (x, y, -0.5), [{
         "type": "GamePlusLevel", "_levelIndex": i, "_size": size,
         "_selectContainer": "Select", "_shine": "Shine", "_checkSprite": "Check", "_planetSprite": "Planet",
         "_numberText": "Number", "_portalSprite": "Portal"}], [
-        node("Shine", PAGE, (0, 0, 0.2), [sprite(HM, "GamePlus/Shine")], scale=(1.4, 1.4, 1)),
-        node("Planet", PAGE, (0, 0, 0), [sprite(HM, f"GamePlus/Planet/{size}_inactive")]),
-        node("Number", PAGE, (0, 0, -0.1), text(str(i), 0.7, [1.2, 1.0])),
-        node("Check", PAGE, (0, 0, -0.1), [sprite(HM, "GamePlus/Check")], scale=(1.1, 1.1, 1)),
-        node("Portal", PAGE, (0, 0.2, -0.2), [sprite(HM, "GamePlus/Portal")], scale=(1.3, 1.3, 1)),
-        node("Select", PAGE, (0, 0.55, -0.3)),
+        node("Shine", PAGE, (0, 0, 0.2), [sprite(HM, "GamePlus/Shine")], scale=(2.6, 2.6, 1)),
+        node("Planet", PAGE, (0, 0, 0), [sprite(HM, f"GamePlus/Planet/{size}_inactive")], scale=(2, 2, 1)),
+        node("Number", PAGE, (0, 0, -0.1), text(str(i), 1.0, [1.6, 1.2])),
+        node("Check", PAGE, (0, 0, -0.1), [sprite(HM, "GamePlus/Check")], scale=(1.6, 1.6, 1)),
+        node("Portal", PAGE, (0, top - 0.9, -0.2), [sprite(HM, "GamePlus/Portal")], scale=(2.2, 2.2, 1)),
+        node("Select", PAGE, (0, top, -0.3)),
     ])
 
 
 def page():
-    sky = [node(f"Sky{k}", PAGE, (-14 + k * 3.2, 0, 5), [sprite(HM, "GamePlus/MapBackdrop")], scale=(2.5, 3.2, 1))
-           for k in range(10)]
+    # Tiles overlap a little so their soft edges never show as seams.
+    sky = [node(f"Sky{k}", PAGE, (-14 + k * 3.0, 0, 5), [sprite(HM, "GamePlus/MapBackdrop")], scale=(2.5, 3.2, 1))
+           for k in range(11)]
     # A faint trail joining the planets, drawn as small beads between neighbours.
     trail = []
-    xs = [-1.6, 1.4, -0.6, 1.8, -1.8, 0.6, 1.6, -1.2, 0.9, -0.4]
     for i in range(9):
-        for k in range(1, 4):
-            t = k / 4
+        for k in range(1, 5):
+            t = k / 5
             trail.append(node(f"Trail{i + 1}_{k}", PAGE,
-                              (xs[i] + (xs[i + 1] - xs[i]) * t, -13.5 + (i + t) * SPACING, -0.2),
-                              [sprite(HM, "GamePlus/BeadOff")], scale=(0.6, 0.6, 1)))
+                              (XS[i] + (XS[i + 1] - XS[i]) * t, BOTTOM + (i + t) * SPACING, -0.2),
+                              [sprite(HM, "GamePlus/Bead", [0.75, 0.6, 1, 0.55])], scale=(0.7, 0.7, 1)))
     planets = [planet(i) for i in range(1, 11)]
     carousel = node("CharacterChoice", PAGE, (8.6, 0.9, -1), None, [
         node("Panel", PAGE, (0, -0.2, 0.1), [sliced(LB, "GamePlus/Pannel", [560, 480], [1, 1, 1, 0.92])]),
-        node("Anchor", PAGE, (0, -0.6, -0.2)),
-        node("Name", PAGE, (0, -2.0, -0.2), text("", 0.45, [4.0, 0.7])),
+        node("Anchor", PAGE, (0, -0.15, -0.2), scale=(0.75, 0.75, 1)),
+        node("Name", PAGE, (0, -2.15, -0.3), text("", 0.45, [4.0, 0.7])),
         node("Title", PAGE, (0, 1.55, -0.2), text("Choose the character", 0.42, [5.0, 0.7], "info_characterSelect")),
         button("Previous", PAGE, (-2.1, -0.4, -0.3), "Buttons/Panel", (0.9, 0.9), icon=(HM, "GamePlus/Arrow")),
         button("Next", PAGE, (2.1, -0.4, -0.3), "Buttons/Panel", (0.9, 0.9), icon=(HM, "GamePlus/Arrow")),
@@ -118,7 +122,7 @@ def page():
         node("Sky", PAGE, (0, 0, 0), None, sky),
         node("Map", PAGE, (0, 0, -0.5), [
             {"type": "BoxCollider", "size": [9, 15, 0.1]},
-            {"type": "HardModeMapScroll", "_container": "Planets", "_containerHeight": 31}],
+            {"type": "HardModeMapScroll", "_container": "Planets", "_containerHeight": 38}],
             [node("Planets", PAGE, (0, 0, 0), None, trail + planets)]),
         carousel,
         node("ChosenCharacter", PAGE, (8.6, -1.4, -1.2), None, [
