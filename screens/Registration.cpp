@@ -22,8 +22,11 @@ void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
+void RegisterMainPage();
+void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterSimpleMonolog();
+void RegisterUnlockLevelPopup();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -61,8 +64,11 @@ void RegisterScreens() {
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
+  ::RegisterMainPage();
+  ::RegisterPlayButton();
   ::RegisterMonolog();
   ::RegisterSimpleMonolog();
+  ::RegisterUnlockLevelPopup();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();

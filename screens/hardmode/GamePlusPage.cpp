@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/camera/LayerHelper.h"
 #include "gameplay/hardmode/GamePlusController.h"
-#include "gameplay/progress/LevelsController.h"
 #include "gameplay/run/Tutorial.h"
 #include "meta/CharacterView.h"
 #include "meta/characters/CharacterTypeHelper.h"
@@ -87,19 +86,6 @@ void OpenLeaderboard() {
 }
 
 }  // namespace
-
-bool GamePlusPage::CanEnter() {
-  return GamePlusController::IsWithoutCheck || LevelsController::GetTotalStarsCount() >= kStarsNeeded;
-}
-
-bool GamePlusPage::Enter() {
-  if (!CanEnter()) {
-    ShowMonolog(Texts::Messages::CollectStars(), nullptr, Texts::Messages::Oops());
-    return false;
-  }
-  GamePlusController::SetIsActive(true);
-  return HardModeViews::OpenPage("GamePlusPage", MakeViewParam(kInitPositionKey, true));
-}
 
 CharacterType GamePlusPage::Current() const {
   if (SelectedIndex < 0 || SelectedIndex >= static_cast<int>(ListByType.size()))

@@ -21,16 +21,9 @@ class GamePlusPage final : public Tarnwick::UI::Page {
  public:
   const char* TypeName() const override { return "GamePlusPage"; }
   static constexpr const char* kInitPositionKey = "InitPosition";
-  static constexpr int kStarsNeeded = 30;
   static constexpr float kFirstScrollTime = 0.1f;
   static constexpr float kSecondScrollTime = 0.3f;
   static inline const engine::Vector3 kHandOffset{0.5f, -1.5f, -5};
-
-  // The main page's hard-mode button: with 30 stars (or the debug switch) the mode
-  // becomes active and the map opens at the current planet; otherwise a message says
-  // to collect stars and nothing opens. Returns whether the page was opened.
-  static bool Enter();
-  static bool CanEnter();
 
   std::vector<SlideData> ChainPopupData;
 

@@ -8,8 +8,6 @@
 
 namespace Tarnwick::UI::Planned {
 
-struct MainPage : PageKind, IMainPage {};
-
 struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
@@ -29,7 +27,6 @@ struct ShopPopup : PopupKind {};
 struct SpecialOfferPopup : PopupKind {};
 struct SubscriptionPopup : PopupKind {};
 struct ThirdInfoPopup : PopupKind {};
-struct UnlockLevelPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

@@ -10,6 +10,7 @@
 #include "screens/hardmode/HardModeGameOverPopup.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/main/UnlockLevelPopup.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -54,7 +55,7 @@ void Popup::Initialization() {
       {Type::Of<Planned::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
       {Type::Of<Planned::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
       {Type::Of<Planned::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
-      {Type::Of<Planned::UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
+      {Type::Of<UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
       {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
   };
 }

@@ -1,7 +1,7 @@
-// The hard mode on the game's own road: the game started headless, the map page entered
-// the way the main page's button does (the star gate), a character chosen and play
-// tapped by a UI script, the planet's level opening on the game page; and the planet
-// change played with touch input off.
+// The hard mode on the game's own road: the game started headless onto the main page, its
+// hard-mode button (the star gate) opening the map, a character chosen and play tapped by
+// a UI script, the planet's level opening on the game page; and the planet change played
+// with touch input off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +23,15 @@
 #include "screens/GamePage.h"
 #include "screens/Registration.h"
 #include "screens/hardmode/GamePlusPage.h"
+#include "screens/main/MainPage.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 #include "ui/core/InputManager.h"
+#include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePage.h"
+#include "ui/views/BasePopup.h"
 
 namespace {
 
@@ -52,6 +55,8 @@ class HardModeRoadTest : public ::testing::Test {
     Tarnwick::StartupTrace::Hook = [this](const std::string& step) { trace.push_back(step); };
     engine::AppConfig config;
     config.headless = true;
+    config.width = 960;
+    config.height = 540;
     config.dataDir = dir.path();
     config.firstScene = "Splash";
     config.assetsDir = RR_ASSETS_DIR;
@@ -59,10 +64,16 @@ class HardModeRoadTest : public ::testing::Test {
     ASSERT_TRUE(engine::Application::Init(config));
     Tutorial::SetIsOver(true);
     Tutorial::SetIsHardModeOver(true);
-    ASSERT_TRUE(StepUntil(
-        [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }));
+    ASSERT_TRUE(StepUntil([&] {
+      auto* main = BasePage::GetPage<MainPage>();
+      return main && main->State == ViewState::Open && !BasePage::IsTransitionInProgress();
+    }));
   }
   void TearDown() override {
+    // The view stacks outlive the game: leave them empty for the next test.
+    Tarnwick::UI::BaseMessageBox::CloseAll(nullptr);
+    Tarnwick::UI::BasePopup::CloseAll(nullptr);
+    StepUntil([] { return Tarnwick::UI::BasePopup::IsStackEmpty(); }, 120);
     GamePlusController::SetIsActive(false);
     GamePlusController::IsWithoutCheck = false;
     engine::Application::Shutdown();
@@ -80,13 +91,17 @@ class HardModeRoadTest : public ::testing::Test {
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine::Application::Step();
   }
+  // The main page's hard-mode button; the map when it opens.
   GamePlusPage* OpenMap() {
-    if (!GamePlusPage::Enter()) return nullptr;
-    StepUntil([] {
-      auto* p = BasePage::GetPage<GamePlusPage>();
-      return p && p->State == ViewState::Open && !BasePage::IsTransitionInProgress();
-    });
-    return BasePage::GetPage<GamePlusPage>();
+    BasePage::GetPage<MainPage>()->_hardModeButton->Click.Raise();
+    StepUntil(
+        [] {
+          auto* p = BasePage::GetPage<GamePlusPage>();
+          return p && p->State == ViewState::Open && !BasePage::IsTransitionInProgress();
+        },
+        300);
+    auto* p = BasePage::GetPage<GamePlusPage>();
+    return p && p->State == ViewState::Open ? p : nullptr;
   }
   static bool InputOn() {
     auto* input = Tarnwick::UI::InputManager::Instance();
@@ -99,20 +114,27 @@ class HardModeRoadTest : public ::testing::Test {
   std::vector<std::string> trace;
 };
 
-TEST_F(HardModeRoadTest, ThirtyStarsOrTheDebugSwitchOpenTheMap) {
+TEST_F(HardModeRoadTest, ThirtyStarsOpenTheMapAndTwentyNineDoNot) {
   // 29 stars: a message, no map, the mode stays off.
   for (int level = 1; level <= 10; ++level) LevelsController::UpdateStars(level, {true, true, level != 10});
   ASSERT_EQ(LevelsController::GetTotalStarsCount(), 29);
-  EXPECT_FALSE(GamePlusPage::Enter());
-  Seconds(1.5f);
+  EXPECT_EQ(OpenMap(), nullptr);
   EXPECT_FALSE(GamePlusController::IsActive());
-  EXPECT_FALSE(BasePage::IsOpened<GamePlusPage>());
-  GamePlusController::IsWithoutCheck = true;
-  EXPECT_TRUE(GamePlusPage::CanEnter());
-  GamePlusController::IsWithoutCheck = false;
+  EXPECT_TRUE(UiScript::IsViewOpen("Monolog"));
+  Tarnwick::UI::BaseMessageBox::CloseAll(nullptr);
+  Seconds(1);
   LevelsController::UpdateStars(10, {true, true, true});
   ASSERT_NE(OpenMap(), nullptr);
   EXPECT_TRUE(GamePlusController::IsActive());
+}
+
+TEST_F(HardModeRoadTest, TheDebugSwitchOpensTheMapWithoutTheStars) {
+  GamePlusController::IsWithoutCheck = true;
+  ASSERT_NE(OpenMap(), nullptr);
+  // Back asks first; yes leaves the hard mode for the main page.
+  ASSERT_EQ(UiScript::Run("back\nawait Dialog\ntap Dialog/Positive\nawait MainPage\n").code,
+            UiScript::kPassed);
+  EXPECT_FALSE(GamePlusController::IsActive());
 }
 
 TEST_F(HardModeRoadTest, ChoosingACharacterAndPlayStartsThePlanetOnTheGamePage) {
@@ -123,13 +145,11 @@ TEST_F(HardModeRoadTest, ChoosingACharacterAndPlayStartsThePlanetOnTheGamePage) 
   // No run under way: the choice, not play.
   EXPECT_TRUE(page->_selectCharacterButton->gameObject()->activeInHierarchy());
   EXPECT_FALSE(page->_playButton->gameObject()->activeInHierarchy());
-  // The buttons are pressed as a tap's click does: the headless screen is narrower than
-  // the page's landscape layout.
-  page->_selectCharacterButton->Click.Raise();
-  EXPECT_TRUE(page->_playButton->gameObject()->activeInHierarchy());
-  EXPECT_NE(page->ShownCharacter(), nullptr);
-  page->_playButton->Click.Raise();
-  const UiScript::Result r = UiScript::Run("expect GamePage 5\n");
+  const UiScript::Result r = UiScript::Run(
+      "tap GamePlusPage/Select\n"
+      "wait 0.2\n"
+      "tap GamePlusPage/Play\n"
+      "expect GamePage 5\n");
   EXPECT_EQ(r.code, UiScript::kPassed) << r.output;
   EXPECT_TRUE(GamePlusController::IsGameStarted());
   GamePage* game = BasePage::GetPage<GamePage>();

@@ -30,10 +30,12 @@
 #include "screens/hardmode/GamePlusLevelFinish.h"
 #include "screens/hardmode/GamePlusPage.h"
 #include "screens/hardmode/HardModeGameOverPopup.h"
+#include "screens/main/MainPage.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
+#include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePage.h"
 #include "ui/views/BasePopup.h"
 
@@ -60,6 +62,10 @@ class HardModeShotsTest : public ::testing::Test {
   void TearDown() override {
     GamePlusLevelFinish::ResetCallsForTests();
     HardModeGameOverPopup::ResetCallsForTests();
+    // The view stacks outlive the game: leave them empty for the next test.
+    Tarnwick::UI::BaseMessageBox::CloseAll(nullptr);
+    Tarnwick::UI::BasePopup::CloseAll(nullptr);
+    StepUntil([] { return Tarnwick::UI::BasePopup::IsStackEmpty(); }, 120);
     GamePlusController::SetIsActive(false);
     GamePlusController::IsWithoutCheck = false;
     engine::Application::Shutdown();
@@ -114,12 +120,14 @@ TEST_F(HardModeShotsTest, TheMapTheFinishAndTheGameOverAreDrawn) {
   if (!engine::RenderSystem::UseOffscreenGL(kWidth, kHeight)) GTEST_SKIP() << "no OpenGL";
   Tutorial::SetIsOver(true);
   Tutorial::SetIsHardModeOver(true);
-  ASSERT_TRUE(StepUntil(
-      [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }));
+  ASSERT_TRUE(StepUntil([&] {
+    auto* main = BasePage::GetPage<MainPage>();
+    return main && main->State == ViewState::Open && !BasePage::IsTransitionInProgress();
+  }));
 
   // The character chosen, then the run moves on to planet 4 with the page in sight.
   GamePlusController::IsWithoutCheck = true;
-  ASSERT_TRUE(GamePlusPage::Enter());
+  BasePage::GetPage<MainPage>()->_hardModeButton->Click.Raise();
   ASSERT_EQ(UiScript::Run("await GamePlusPage\nwait 0.5\n").code, UiScript::kPassed);
   auto choice = Shot("hard-mode-choice.png");
   ASSERT_NE(choice, nullptr);
