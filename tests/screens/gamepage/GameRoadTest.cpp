@@ -95,9 +95,12 @@ class GameRoadTest : public ::testing::Test {
     bool loaded = false;
     auto loadedSub = SceneLoader::Loaded.Add([&] { loaded = true; });
     if (tutorialOver) {
-      // The main page is not in the game yet: open the level the way its play button does.
-      if (!StepUntil(
-              [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }))
+      // Once the main page is open (a page change waits for the one under way), the level
+      // opens the way its play button opens it.
+      if (!StepUntil([&] {
+            BasePage* main = BasePage::BaseMainPage();
+            return main && main->State == ViewState::Open && !BasePage::IsTransitionInProgress();
+          }))
         return nullptr;
       GamePlusController::SetIsActive(hardMode);
       Tarnwick::UI::PageManager::Open<GamePage>(Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, 1));

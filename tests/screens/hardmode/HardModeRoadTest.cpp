@@ -17,17 +17,22 @@
 #include "engine/render/RenderSystem.h"
 #include "gameplay/hardmode/GamePlusController.h"
 #include "gameplay/progress/LevelsController.h"
+#include "gameplay/run/LevelManager.h"
+#include "gameplay/run/ProgressBar.h"
 #include "gameplay/run/Tutorial.h"
 #include "harness/LayerWiring.h"
 #include "harness/UiScript.h"
 #include "screens/GamePage.h"
 #include "screens/Registration.h"
+#include "screens/hardmode/GamePlusLevelFinish.h"
 #include "screens/hardmode/GamePlusPage.h"
 #include "screens/main/MainPage.h"
+#include "screens/messages/Monolog.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
+#include "text/catalogue/Texts.h"
 #include "ui/core/InputManager.h"
 #include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePage.h"
@@ -36,6 +41,7 @@
 namespace {
 
 using Tarnwick::UI::BasePage;
+using Tarnwick::UI::BasePopup;
 
 const std::string kDateReply =
     "HTTP/1.1 200 OK\r\nDate: Tue, 04 Mar 2025 08:00:00 GMT\r\nContent-Length: 0\r\nConnection: "
@@ -102,6 +108,17 @@ class HardModeRoadTest : public ::testing::Test {
         300);
     auto* p = BasePage::GetPage<GamePlusPage>();
     return p && p->State == ViewState::Open ? p : nullptr;
+  }
+  // The message of the monolog on screen, or "" when none is open.
+  static std::string MonologText() {
+    if (!UiScript::IsViewOpen("Monolog")) return "";
+    Monolog* m = Tarnwick::UI::BaseMessageBox::Get<Monolog>();
+    return m ? m->_messageText->Value() : "";
+  }
+  void CloseMonolog() {
+    Monolog* m = Tarnwick::UI::BaseMessageBox::Get<Monolog>();
+    if (m) m->_closeButton->Click.Raise();
+    Seconds(0.8f);
   }
   static bool InputOn() {
     auto* input = Tarnwick::UI::InputManager::Instance();
@@ -178,6 +195,75 @@ TEST_F(HardModeRoadTest, APlanetChangeIsPlayedWithInputOffForItsLength) {
     SCOPED_TRACE(i);
     EXPECT_EQ(page->Planet(i)->_checkSprite->gameObject()->activeSelf(), i < 4);
     EXPECT_EQ(page->Planet(i)->IsActive, i == 4);
+  }
+}
+
+TEST_F(HardModeRoadTest, TheFirstVisitTeachesTheChoiceOnceAndTheNextVisitsDoNot) {
+  Tutorial::SetIsHardModeOver(false);
+  GamePlusController::IsWithoutCheck = true;
+  GamePlusPage* page = OpenMap();
+  ASSERT_NE(page, nullptr);
+  Seconds(0.5f);
+  EXPECT_EQ(MonologText(), Texts::Info::CharacterSelect1());
+  CloseMonolog();
+  page->_selectCharacterButton->Click.Raise();
+  Seconds(0.5f);
+  EXPECT_EQ(MonologText(), Texts::Info::CharacterSelect2());
+  EXPECT_FALSE(Tutorial::IsHardModeOver());
+  CloseMonolog();
+  EXPECT_TRUE(Tutorial::IsHardModeOver());
+  EXPECT_EQ(MonologText(), Texts::Info::Leaderboard2());
+  CloseMonolog();
+  // Back to the main page and in again: no lesson this time. The dialog still takes its
+  // tap: lifting the lesson's touch limit gives the UI camera back all its layers.
+  const UiScript::Result back =
+      UiScript::Run("back\nawait Dialog\ntap Dialog/Positive\nawait MainPage\nwait 0.5\n");
+  ASSERT_EQ(back.code, UiScript::kPassed) << back.output;
+  ASSERT_NE(OpenMap(), nullptr);
+  Seconds(0.5f);
+  EXPECT_EQ(MonologText(), "");
+}
+
+TEST_F(HardModeRoadTest, ADeathWithoutARestartSendsTheRunBackToPlanetOneAndTheChoice) {
+  GamePlusController::IsWithoutCheck = true;
+  GamePlusController::SetIsGameStarted(true);
+  GamePlusController::SetCurrentLevel(3);
+  GamePlusPage* page = OpenMap();
+  ASSERT_NE(page, nullptr);
+  Seconds(3.5f);
+  ASSERT_EQ(UiScript::Run("tap GamePlusPage/Play\nawait GamePage\nwait 0.5\n").code, UiScript::kPassed);
+  // The runner dies on planet 3: the finish popup says so and its next button goes back.
+  ProgressBar::Progress = 40;
+  LevelManager::PlayerDeath.Raise();
+  ASSERT_EQ(UiScript::Run("await GamePlusLevelFinish\n").code, UiScript::kPassed);
+  EXPECT_EQ(BasePopup::Get<GamePlusLevelFinish>()->_levelText->Value(), Texts::Messages::LevelFailedPlus(3));
+  ASSERT_EQ(UiScript::Run("tap GamePlusLevelFinish/Container/Next\nawait GamePlusPage\nwait 3.5\n").code,
+            UiScript::kPassed);
+  EXPECT_EQ(GamePlusController::CurrentLevel(), 1);
+  EXPECT_FALSE(GamePlusController::IsGameStarted());
+  EXPECT_TRUE(page->_selectCharacterButton->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(page->_playButton->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(page->Planet(1)->IsActive);
+  EXPECT_FALSE(page->Planet(3)->IsActive);
+  for (int i = 1; i <= 10; ++i) EXPECT_FALSE(page->Planet(i)->_checkSprite->gameObject()->activeSelf()) << i;
+}
+
+TEST_F(HardModeRoadTest, AfterTheTenthPlanetEveryVisitShowsTheLeaderboardThenTheCongratulation) {
+  GamePlusController::IsWithoutCheck = true;
+  GamePlusController::SetIsGameStarted(true);
+  GamePlusController::SetCurrentLevel(10);
+  GamePlusController::IsFinished = true;
+  Tutorial::SetIsLeaderboardShown(true);  // no leaderboard lesson in between
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    ASSERT_NE(OpenMap(), nullptr);
+    // The slides are not in the game yet; the leaderboard follows at once.
+    const UiScript::Result board = UiScript::Run("await LeaderboardPopup\nwait 0.5\nback\nwait 1\n");
+    ASSERT_EQ(board.code, UiScript::kPassed) << board.output;
+    EXPECT_EQ(MonologText(), Texts::Info::GamePlusFinished()) << board.output;
+    CloseMonolog();
+    ASSERT_EQ(UiScript::Run("back\nawait Dialog\ntap Dialog/Positive\nawait MainPage\nwait 0.5\n").code,
+              UiScript::kPassed);
   }
 }
 

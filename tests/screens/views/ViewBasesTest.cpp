@@ -107,10 +107,11 @@ TEST_F(ViewBasesTest, LoadingEveryViewReportsEachMissingTemplateByPathAndLoadsTh
   EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
   EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
   EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
-  for (const char* path : {"UI/Page/MainPage", "UI/Popup/PausePopup", "UI/Popup/UpgradePopup"})
+  for (const char* path : {"UI/Popup/PausePopup", "UI/Popup/UpgradePopup"})
     EXPECT_EQ(log.Count(std::string("path: ") + path), 1) << path;
   EXPECT_EQ(log.Count("path: UI/Page/GamePage"), 0);
   EXPECT_EQ(log.Count("path: UI/Page/GamePlusPage"), 0);
+  EXPECT_EQ(log.Count("path: UI/Page/MainPage"), 0);
   EXPECT_EQ(log.Count("path: UI/Popup/LanguagePopup"), 0);
   EXPECT_EQ(log.Count("path: UI/MessageBox/"), 0);
 }
