@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -120,6 +121,16 @@ class HardModeRoadTest : public ::testing::Test {
     if (m) m->_closeButton->Click.Raise();
     Seconds(0.8f);
   }
+  // How many times the primary analytics service was sent the event (the desktop writes
+  // each as a line of the data folder's analytics.jsonl).
+  int Sent(const std::string& event) const {
+    std::ifstream in(dir.path() + "/analytics.jsonl");
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+      n += line.find("\"sdk\":\"primary\"") != std::string::npos &&
+           line.find("\"event\":\"" + event + "\"") != std::string::npos;
+    return n;
+  }
   static bool InputOn() {
     auto* input = Tarnwick::UI::InputManager::Instance();
     return input && input->IsInputEnabled();
@@ -169,6 +180,8 @@ TEST_F(HardModeRoadTest, ChoosingACharacterAndPlayStartsThePlanetOnTheGamePage) 
       "expect GamePage 5\n");
   EXPECT_EQ(r.code, UiScript::kPassed) << r.output;
   EXPECT_TRUE(GamePlusController::IsGameStarted());
+  EXPECT_EQ(Sent("game_plus_enter"), 1);
+  EXPECT_EQ(Sent("game_plus_start_level"), 1);
   GamePage* game = BasePage::GetPage<GamePage>();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->_currentLevel, 1);
@@ -222,6 +235,9 @@ TEST_F(HardModeRoadTest, TheFirstVisitTeachesTheChoiceOnceAndTheNextVisitsDoNot)
   ASSERT_NE(OpenMap(), nullptr);
   Seconds(0.5f);
   EXPECT_EQ(MonologText(), "");
+  EXPECT_EQ(Sent("game_plus_unlocked"), 1);
+  EXPECT_EQ(Sent("game_plus_leaved"), 1);
+  EXPECT_EQ(Sent("back_pressed"), 1);
 }
 
 TEST_F(HardModeRoadTest, ADeathWithoutARestartSendsTheRunBackToPlanetOneAndTheChoice) {
