@@ -5,6 +5,11 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
+void RegisterBoosterBadges();
+void RegisterDailyBonusPopup();
+void RegisterDailyQuestElement();
+void RegisterDailyQuestsPopup();
+void RegisterDay();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
@@ -17,6 +22,8 @@ void RegisterGameLivesView();
 void RegisterHardModeCountdownRing();
 void RegisterHardModeGameOverPopup();
 void RegisterHardModeMapScroll();
+void RegisterInfoWindow();
+void RegisterIntroComic();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
@@ -25,7 +32,11 @@ void RegisterLoadingPage();
 void RegisterMainPage();
 void RegisterPlayButton();
 void RegisterMonolog();
+void RegisterQuestInfoBar();
+void RegisterSettingsPopup();
 void RegisterSimpleMonolog();
+void RegisterTermsContainer();
+void RegisterTextScroll();
 void RegisterUnlockLevelPopup();
 
 namespace Tarnwick::UI {
@@ -47,6 +58,11 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
+  ::RegisterBoosterBadges();
+  ::RegisterDailyBonusPopup();
+  ::RegisterDailyQuestElement();
+  ::RegisterDailyQuestsPopup();
+  ::RegisterDay();
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
@@ -59,6 +75,8 @@ void RegisterScreens() {
   ::RegisterHardModeCountdownRing();
   ::RegisterHardModeGameOverPopup();
   ::RegisterHardModeMapScroll();
+  ::RegisterInfoWindow();
+  ::RegisterIntroComic();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   ::RegisterLeaderboardItem();
@@ -67,7 +85,11 @@ void RegisterScreens() {
   ::RegisterMainPage();
   ::RegisterPlayButton();
   ::RegisterMonolog();
+  ::RegisterQuestInfoBar();
+  ::RegisterSettingsPopup();
   ::RegisterSimpleMonolog();
+  ::RegisterTermsContainer();
+  ::RegisterTextScroll();
   ::RegisterUnlockLevelPopup();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();

@@ -31,8 +31,11 @@ void FullscreenPopup::FinishRunningAnimation() {
 }
 
 void FullscreenPopup::SetDefaultCameraEnabled(bool enabled) {
-  if (engine::Camera* camera = CameraManager::GetCamera(LayerHelper::Default, false))
-    camera->SetEnabled(enabled);
+  engine::Camera* camera = CameraManager::GetCamera(LayerHelper::Default, false);
+  // Where one camera draws the pages and the popups together, switching it off would hide
+  // the popup as well: it stays on, and the popup's opaque backdrop covers the page.
+  if (!camera || (static_cast<unsigned>(camera->cullingMask) & (1u << LayerHelper::Popup))) return;
+  camera->SetEnabled(enabled);
 }
 
 void FullscreenPopup::PlayAnimationOpen(View*) {

@@ -12,21 +12,14 @@ struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
 struct CinemaPopup : PopupKind {};
-struct DailyBonusPopup : PopupKind {};
-struct DailyQuestsPopup : PopupKind {};
-struct FirstInfoPopup : PopupKind {};
 struct GameOverPopup : PopupKind {};
-struct InfoWindow : PopupKind {};
 struct InstagramPopup : PopupKind {};
 struct OfflineRewardPopup : PopupKind {};
 struct PackOfferPopup : PopupKind {};
 struct PausePopup : PopupKind {};
-struct SecondInfoPopup : PopupKind {};
-struct SettingsPopup : PopupKind {};
 struct ShopPopup : PopupKind {};
 struct SpecialOfferPopup : PopupKind {};
 struct SubscriptionPopup : PopupKind {};
-struct ThirdInfoPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

@@ -158,7 +158,13 @@ TEST_F(HardModeRoadTest, ThirtyStarsOpenTheMapAndTwentyNineDoNot) {
 
 TEST_F(HardModeRoadTest, TheDebugSwitchOpensTheMapWithoutTheStars) {
   GamePlusController::IsWithoutCheck = true;
+  Tutorial::SetIsLeaderboardShown(true);
   ASSERT_NE(OpenMap(), nullptr);
+  // The settings and the leaderboard open over the map and close back to it.
+  const UiScript::Result side = UiScript::Run(
+      "tap GamePlusPage/Settings\nawait SettingsPopup\nback\nwait 0.6\n"
+      "tap GamePlusPage/Leaderboard\nawait LeaderboardPopup\nback\nwait 0.6\n");
+  ASSERT_EQ(side.code, UiScript::kPassed) << side.output;
   // Back asks first; yes leaves the hard mode for the main page.
   ASSERT_EQ(UiScript::Run("back\nawait Dialog\ntap Dialog/Positive\nawait MainPage\n").code,
             UiScript::kPassed);
@@ -273,8 +279,10 @@ TEST_F(HardModeRoadTest, AfterTheTenthPlanetEveryVisitShowsTheLeaderboardThenThe
   for (int visit = 0; visit < 2; ++visit) {
     SCOPED_TRACE(visit);
     ASSERT_NE(OpenMap(), nullptr);
-    // The slides are not in the game yet; the leaderboard follows at once.
-    const UiScript::Result board = UiScript::Run("await LeaderboardPopup\nwait 0.5\nback\nwait 1\n");
+    // Three victory slides, then the leaderboard; the congratulation once it has closed.
+    const UiScript::Result board = UiScript::Run(
+        "await InfoWindow\nwait 0.3\nback\nwait 0.8\nback\nwait 0.8\nback\n"
+        "await LeaderboardPopup\nwait 0.5\nback\nwait 1\n");
     ASSERT_EQ(board.code, UiScript::kPassed) << board.output;
     EXPECT_EQ(MonologText(), Texts::Info::GamePlusFinished()) << board.output;
     CloseMonolog();
