@@ -38,6 +38,11 @@ void RegisterSimpleMonolog();
 void RegisterTermsContainer();
 void RegisterTextScroll();
 void RegisterUnlockLevelPopup();
+void RegisterCinemaPopup();
+void RegisterInstagramPopup();
+void RegisterOfferPopups();
+void RegisterShopPopup();
+void RegisterSubscriptionPopups();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -91,6 +96,11 @@ void RegisterScreens() {
   ::RegisterTermsContainer();
   ::RegisterTextScroll();
   ::RegisterUnlockLevelPopup();
+  ::RegisterCinemaPopup();
+  ::RegisterInstagramPopup();
+  ::RegisterOfferPopups();
+  ::RegisterShopPopup();
+  ::RegisterSubscriptionPopups();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();

@@ -8,18 +8,11 @@
 
 namespace Tarnwick::UI::Planned {
 
-struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
 struct ChestPopup : PopupKind {};
-struct CinemaPopup : PopupKind {};
 struct GameOverPopup : PopupKind {};
-struct InstagramPopup : PopupKind {};
 struct OfflineRewardPopup : PopupKind {};
-struct PackOfferPopup : PopupKind {};
 struct PausePopup : PopupKind {};
-struct ShopPopup : PopupKind {};
-struct SpecialOfferPopup : PopupKind {};
-struct SubscriptionPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

@@ -16,6 +16,11 @@
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/main/UnlockLevelPopup.h"
 #include "screens/settings/SettingsPopup.h"
+#include "screens/shop/CinemaPopup.h"
+#include "screens/shop/InstagramPopup.h"
+#include "screens/shop/OfferPopups.h"
+#include "screens/shop/ShopPopup.h"
+#include "screens/shop/SubscriptionPopups.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -35,10 +40,10 @@ void RegisterPopup() {
 void Popup::Initialization() {
   // Each path is the kind's folder and the exact type name.
   BasePopup::TypePath = {
-      {Type::Of<Planned::ChainSubscriptionPopup>(), "UI/Popup/ChainSubscriptionPopup"},
+      {Type::Of<::ChainSubscriptionPopup>(), "UI/Popup/ChainSubscriptionPopup"},
       {Type::Of<Planned::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
       {Type::Of<Planned::ChestPopup>(), "UI/Popup/ChestPopup"},
-      {Type::Of<Planned::CinemaPopup>(), "UI/Popup/CinemaPopup"},
+      {Type::Of<::CinemaPopup>(), "UI/Popup/CinemaPopup"},
       {Type::Of<::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
       {Type::Of<::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
       {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
@@ -48,17 +53,17 @@ void Popup::Initialization() {
       {Type::Of<::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
       {Type::Of<::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
       {Type::Of<::InfoWindow>(), "UI/Popup/InfoWindow"},
-      {Type::Of<Planned::InstagramPopup>(), "UI/Popup/InstagramPopup"},
+      {Type::Of<::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
       {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
       {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
-      {Type::Of<Planned::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
+      {Type::Of<::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
       {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},
       {Type::Of<::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
       {Type::Of<::SettingsPopup>(), "UI/Popup/SettingsPopup"},
-      {Type::Of<Planned::ShopPopup>(), "UI/Popup/ShopPopup"},
-      {Type::Of<Planned::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
-      {Type::Of<Planned::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
+      {Type::Of<::ShopPopup>(), "UI/Popup/ShopPopup"},
+      {Type::Of<::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
+      {Type::Of<::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
       {Type::Of<::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
       {Type::Of<UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
       {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
