@@ -167,7 +167,11 @@ TEST_F(HardModeShotsTest, TheMapTheFinishAndTheGameOverAreDrawn) {
   BasePopup::Close(Tarnwick::UI::Type::Of<GamePlusLevelFinish>());
   StepUntil([] { return BasePopup::IsStackEmpty(); }, 120);
 
-  // A death on planet 5 with a restart left: the ring three seconds in.
+  // A death on planet 5 with a restart left, part of the way in: the ring three seconds in.
+  if (ProgressBar* bar = BasePage::GetPage<GamePage>()->_progressBar.Get()) {
+    bar->_percentText->SetValue("62%");
+    bar->_progressbarSprite->SetClipTopRight({0.62f, 1});
+  }
   auto& g = HardModeGameOverPopup::Out();
   g.openFinish = [] {};
   Tarnwick::UI::PopupManager::Open<HardModeGameOverPopup>();
