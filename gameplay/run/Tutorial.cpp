@@ -15,6 +15,8 @@ bool Tutorial::_isOver = false;
 bool Tutorial::_isUpgradeOver = false;
 bool Tutorial::_isHardModeOver = false;
 bool Tutorial::_isLeaderboardShown = false;
+bool Tutorial::_raycastLimited = false;
+int Tutorial::_savedRaycastMask = -1;
 int Tutorial::_nativeLayer = 0;
 engine::Handle<engine::SpriteCamera> Tutorial::_mainCamera;
 engine::Handle<HandAnimation> Tutorial::_hand;
@@ -75,16 +77,24 @@ engine::SpriteCamera* Tutorial::MainGamera() {
 void Tutorial::AssignCameraRaycastLayer() {
   engine::SpriteCamera* cam = MainGamera();
   if (!cam) return;
-  if (auto* ui = cam->GetComponent<Tarnwick::UI::UICamera>())
+  if (auto* ui = cam->GetComponent<Tarnwick::UI::UICamera>()) {
+    // The one UI camera also touches popups and message boxes: remember its whole mask.
+    if (!_raycastLimited) _savedRaycastMask = ui->raycastLayerMask;
+    _raycastLimited = true;
     ui->AssignRaycastLayerMask(1 << LayerHelper::Tutorial);
+  }
   if (engine::Camera* host = cam->camera()) host->cullingMask |= 1 << LayerHelper::Tutorial;
 }
 
 void Tutorial::ReleaseCameraRaycastLayer() {
   engine::SpriteCamera* cam = MainGamera();
   if (!cam) return;
-  if (auto* ui = cam->GetComponent<Tarnwick::UI::UICamera>())
-    ui->AssignRaycastLayerMask(1 << LayerHelper::Default);
+  if (auto* ui = cam->GetComponent<Tarnwick::UI::UICamera>()) {
+    // Back to what it touched before the limit, not the default layer alone, or every popup
+    // and message box would stop taking taps after a guided moment.
+    ui->AssignRaycastLayerMask(_raycastLimited ? _savedRaycastMask : 1 << LayerHelper::Default);
+    _raycastLimited = false;
+  }
   if (engine::Camera* host = cam->camera()) host->cullingMask &= ~(1 << LayerHelper::Tutorial);
 }
 

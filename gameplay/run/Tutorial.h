@@ -51,6 +51,8 @@ class Tutorial {
   static bool _isHardModeOver;
   static bool _isLeaderboardShown;
   static int _nativeLayer;
+  static bool _raycastLimited;
+  static int _savedRaycastMask;
   static engine::Handle<engine::SpriteCamera> _mainCamera;
   static engine::Handle<HandAnimation> _hand;
 };

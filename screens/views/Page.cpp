@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "gameplay/run/Transition.h"
 #include "screens/GamePage.h"
+#include "screens/hardmode/GamePlusPage.h"
 #include "screens/main/MainPage.h"
 #include "screens/startup/LoadingPage.h"
 #include "screens/views/PlannedViews.h"
@@ -30,7 +31,7 @@ void Page::Initialization() {
   // Each path is the kind's folder and the exact type name.
   BasePage::TypePath = {
       {Type::Of<GamePage>(), "UI/Page/GamePage"},
-      {Type::Of<Planned::GamePlusPage>(), "UI/Page/GamePlusPage"},
+      {Type::Of<::GamePlusPage>(), "UI/Page/GamePlusPage"},
       {Type::Of<LoadingPage>(), "UI/Page/LoadingPage"},
       {Type::Of<MainPage>(), "UI/Page/MainPage"},
   };

@@ -8,11 +8,7 @@
 
 namespace Tarnwick::UI::Planned {
 
-struct GamePlusPage : PageKind {};
-
 struct ChestPopup : PopupKind {};
-struct GamePlusLevelFinish : PopupKind {};
-struct HardModeGameOverPopup : PopupKind {};
 struct OfflineRewardPopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

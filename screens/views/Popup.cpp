@@ -10,6 +10,8 @@
 #include "screens/daily/DailyQuestsPopup.h"
 #include "screens/debug/DebugPopup.h"
 #include "screens/endgame/EndGamePopup.h"
+#include "screens/hardmode/GamePlusLevelFinish.h"
+#include "screens/hardmode/HardModeGameOverPopup.h"
 #include "screens/info/InfoWindow.h"
 #include "screens/info/IntroComic.h"
 #include "screens/language/LanguagePopup.h"
@@ -52,8 +54,8 @@ void Popup::Initialization() {
       {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
       {Type::Of<::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
       {Type::Of<::GameOverPopup>(), "UI/Popup/GameOverPopup"},
-      {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
-      {Type::Of<Planned::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
+      {Type::Of<::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
+      {Type::Of<::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
       {Type::Of<::InfoWindow>(), "UI/Popup/InfoWindow"},
       {Type::Of<::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},

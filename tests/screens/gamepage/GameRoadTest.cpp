@@ -26,6 +26,7 @@
 #include "screens/GameLivesView.h"
 #include "screens/GamePage.h"
 #include "screens/Registration.h"
+#include "screens/hardmode/GamePlusLevelFinish.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
 #include "support/LoopbackServer.h"
@@ -259,8 +260,8 @@ TEST_F(GameRoadTest, InTheHardModeTheCountersHideAndEveryDeathGoesToAHardModePop
   StepUntil([] { return false; }, 120);
   EXPECT_TRUE(restarts.empty());
   EXPECT_EQ(log.Count("[GamePage] Death: HardMode"), 1);
-  LevelManager::GameFinished.Raise();
-  EXPECT_TRUE(log.Has("GamePlusLevelFinish is not in the game yet"));
+  // No restart left: the run ends in the hard-mode finish popup.
+  EXPECT_TRUE(BasePopup::IsOpen<GamePlusLevelFinish>());
   page->_pauseButton->Click.Raise();
   EXPECT_FALSE(log.Has("PausePopup is not in the game yet"));
 }

@@ -107,10 +107,10 @@ TEST_F(ViewBasesTest, LoadingEveryViewReportsEachMissingTemplateByPathAndLoadsTh
   EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
   EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
   EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
-  for (const char* path : {"UI/Page/GamePlusPage", "UI/Popup/ChestPopup", "UI/Popup/OfflineRewardPopup"})
+  for (const char* path : {"UI/Popup/ChestPopup", "UI/Popup/OfflineRewardPopup"})
     EXPECT_EQ(log.Count(std::string("path: ") + path), 1) << path;
-  for (const char* path :
-       {"UI/Page/GamePage", "UI/Page/MainPage", "UI/Popup/PausePopup", "UI/Popup/GameOverPopup"})
+  for (const char* path : {"UI/Page/GamePage", "UI/Page/MainPage", "UI/Page/GamePlusPage", "UI/Popup/PausePopup",
+                           "UI/Popup/GameOverPopup", "UI/Popup/UpgradePopup"})
     EXPECT_EQ(log.Count(std::string("path: ") + path), 0) << path;
   EXPECT_EQ(log.Count("path: UI/Popup/LanguagePopup"), 0);
   EXPECT_EQ(log.Count("path: UI/MessageBox/"), 0);
