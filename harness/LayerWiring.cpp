@@ -21,6 +21,7 @@
 #include "screens/GamePage.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/messages/Monolog.h"
+#include "screens/rewards/ChestPopup.h"
 #include "text/localization/LocalizedTexts.h"
 #include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePopup.h"
@@ -137,6 +138,7 @@ void ConnectLayers() {
   meta.UnlockAllLevels = &Levels::UnlockAllLevels;
   meta.SetUnlockLevelsAfterSubscription = &Levels::SetUnlockLevelsAfterSubscription;
   meta.PlayNewCharacterSound = [] { MusicManager::PlaySFX(SfxType::NEW_CHARACTER); };
+  meta.OpenChestPopup = [] { Tarnwick::UI::PopupManager::Open<ChestPopup>(nullptr, false); };
 
   GameplayHooks& gameplay = GameplayHooks::Get();
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;

@@ -5,6 +5,8 @@
 
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
+void RegisterBonusViews();
+void RegisterChestPopup();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
@@ -17,6 +19,7 @@ void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
 void RegisterMonolog();
+void RegisterOfflineRewardPopup();
 void RegisterSimpleMonolog();
 
 namespace Tarnwick::UI {
@@ -38,6 +41,8 @@ void RegisterScreens() {
   RegisterServices();
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
+  ::RegisterBonusViews();
+  ::RegisterChestPopup();
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
@@ -50,6 +55,7 @@ void RegisterScreens() {
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
   ::RegisterMonolog();
+  ::RegisterOfflineRewardPopup();
   ::RegisterSimpleMonolog();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();

@@ -27,6 +27,7 @@
 #include "platform/social/ScreenshotManager.h"
 #include "platform/social/SocialManager.h"
 #include "screens/messages/MonologHelper.h"
+#include "screens/rewards/ChestPopup.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "text/catalogue/Texts.h"
@@ -69,7 +70,7 @@ EndGamePopup::Calls DefaultCalls() {
     Tarnwick::UI::PageManager::Open<Tarnwick::UI::Planned::MainPage>(param);
   };
   c.openChest = [](ViewParamPtr param) {
-    Tarnwick::UI::PopupManager::Open<Tarnwick::UI::Planned::ChestPopup>(std::move(param), true);
+    Tarnwick::UI::PopupManager::Open<ChestPopup>(std::move(param), true);
   };
   return c;
 }

@@ -13,7 +13,6 @@ struct MainPage : PageKind, IMainPage {};
 
 struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
-struct ChestPopup : PopupKind {};
 struct CinemaPopup : PopupKind {};
 struct DailyBonusPopup : PopupKind {};
 struct DailyQuestsPopup : PopupKind {};
@@ -23,7 +22,6 @@ struct GamePlusLevelFinish : PopupKind {};
 struct HardModeGameOverPopup : PopupKind {};
 struct InfoWindow : PopupKind {};
 struct InstagramPopup : PopupKind {};
-struct OfflineRewardPopup : PopupKind {};
 struct PackOfferPopup : PopupKind {};
 struct PausePopup : PopupKind {};
 struct SecondInfoPopup : PopupKind {};

@@ -8,6 +8,8 @@
 #include "screens/endgame/EndGamePopup.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/rewards/ChestPopup.h"
+#include "screens/rewards/OfflineRewardPopup.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -29,7 +31,7 @@ void Popup::Initialization() {
   BasePopup::TypePath = {
       {Type::Of<Planned::ChainSubscriptionPopup>(), "UI/Popup/ChainSubscriptionPopup"},
       {Type::Of<Planned::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
-      {Type::Of<Planned::ChestPopup>(), "UI/Popup/ChestPopup"},
+      {Type::Of<::ChestPopup>(), "UI/Popup/ChestPopup"},
       {Type::Of<Planned::CinemaPopup>(), "UI/Popup/CinemaPopup"},
       {Type::Of<Planned::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
       {Type::Of<Planned::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
@@ -43,7 +45,7 @@ void Popup::Initialization() {
       {Type::Of<Planned::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
       {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
-      {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
+      {Type::Of<::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
       {Type::Of<Planned::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
       {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},
       {Type::Of<Planned::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
