@@ -35,6 +35,8 @@ const char* const kUsage =
     "      tap PATH          touch the control at object path PATH (e.g. MainPage/Content/PlayButton)\n"
     "      back              press and release the back key\n"
     "      press | release   the runner's input down | up\n"
+    "      track FILE        play an input track (the --input format) from here on, under the commands after "
+    "it\n"
     "      wait SECS         let SECS game seconds pass\n"
     "      shot FILE.png     save a screenshot (drawn offscreen)\n"
     "      quit              end here\n"

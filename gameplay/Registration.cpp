@@ -57,6 +57,7 @@ void RegisterLavaBurst();
 void RegisterPowerUp();
 void RegisterSpikes();
 void RegisterPlayerController();
+void RegisterCharacterSettings();
 void RegisterCheckpoint();
 void RegisterCheckpointRestartButton();
 void RegisterLevelManager();
@@ -126,6 +127,7 @@ void RegisterGameplay() {
   ::RegisterPowerUp();
   ::RegisterSpikes();
   ::RegisterPlayerController();
+  ::RegisterCharacterSettings();
   ::RegisterCheckpoint();
   ::RegisterCheckpointRestartButton();
   ::RegisterLevelManager();

@@ -123,6 +123,13 @@ bool Parse(const std::string& text, std::vector<Command>& commands, std::string&
       c.verb = Verb::Wait;
       if (!ParseSeconds(w[1], c.seconds))
         return fail("wait needs seconds (a number, 0 or more), not '" + w[1] + "'");
+    } else if (verb == "track") {
+      if (args != 1) return fail("track needs one input track file");
+      c.verb = Verb::Track;
+      c.arg = w[1];
+      InputTrack check;
+      std::string why;
+      if (!check.LoadFile(c.arg, why)) return fail(why);
     } else if (verb == "shot") {
       if (args != 1) return fail("shot needs one file path");
       c.verb = Verb::Shot;
@@ -249,6 +256,13 @@ void Runner::Fail(const std::string& why) {
 }
 
 bool Runner::Advance() {
+  // The track plays under whatever command runs; injected keys land in the next frame.
+  if (!_done) {
+    const auto& events = _track.events();
+    while (_trackNext < events.size() && events[_trackNext].frame <= _trackFrame)
+      engine::Input::InjectKey(engine::KeyCode::Space, events[_trackNext++].down);
+    ++_trackFrame;
+  }
   while (!_done) {
     if (_next >= _commands.size()) {
       Finish(kPassed);
@@ -308,6 +322,17 @@ bool Runner::Advance() {
         engine::Input::InjectKey(engine::KeyCode::Space, c.verb == Verb::Press);
         Next();
         return true;
+      case Verb::Track: {
+        std::string error;
+        if (!_track.LoadFile(c.arg, error)) {
+          Fail(error);
+          return false;
+        }
+        _trackNext = 0;
+        _trackFrame = 0;
+        Next();
+        continue;
+      }
       case Verb::Shot: {
         std::error_code ec;
         const std::filesystem::path file(c.arg);

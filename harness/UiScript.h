@@ -11,6 +11,8 @@
 //   back                # the back key, pressed and released
 //   press               # the runner's input down (the jump key) ...
 //   release             # ... and up again
+//   track FILE          # play the runner's input track FILE (the --input format) from here,
+//                       # alongside the commands after it: its times count from this line
 //   wait SECS           # let SECS game seconds pass
 //   shot FILE.png       # a screenshot of the last frame (needs a device that draws)
 //   quit                # end here, passed
@@ -24,6 +26,7 @@
 #include "engine/Application.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "harness/InputTrack.h"
 
 namespace UiScript {
 
@@ -34,11 +37,11 @@ constexpr int kBadScript = 2;
 // How long an await waits, in game seconds, before the run fails as stuck.
 constexpr double kAwaitLimit = 60;
 
-enum class Verb { Await, Expect, Tap, Back, Press, Release, Wait, Shot, Quit };
+enum class Verb { Await, Expect, Tap, Back, Press, Release, Track, Wait, Shot, Quit };
 
 struct Command {
   Verb verb = Verb::Quit;
-  std::string arg;     // await, expect: the view's type name; tap: the object path; shot: the file
+  std::string arg;     // await, expect: the view's type name; tap: the object path; shot, track: the file
   double seconds = 0;  // expect, wait
   int line = 0;        // in the script, from 1
   std::string text;    // the line as written, for messages
@@ -85,6 +88,10 @@ class Runner {
   int _phase = 0;       // within the current command: 0 not started
   double _started = 0;  // game time the current command started
   engine::Vector2 _touch;
+  // The input track playing, and how many frames of it have passed.
+  InputTrack _track;
+  size_t _trackNext = 0;
+  int64_t _trackFrame = 0;
   bool _done = false;
   int _exitCode = kPassed;
   std::vector<std::function<void()>> _unsubscribe;

@@ -73,6 +73,8 @@ void PlayerController::Awake() {
   IsSlowMotion = false;
   CharacterType type =
       GamePlusController::IsActive() ? GamePlusController::CurrentCharacter() : CharactersManager::Current();
+  CharacterSettings* settings = GetComponent<CharacterSettings>();
+  _characterSettings = settings ? settings : gameObject()->AddComponent<CharacterSettings>();
   InitCharacterView(type);
   currentPitch = 1;
   _thisTransform = transform();
@@ -107,12 +109,17 @@ void PlayerController::InitCharacterView(CharacterType type) {
   view->transform()->SetLocalPosition({0, 0, -1});
   view->transform()->SetLocalScale({0.4f, 0.4f, 0.4f});
   if (auto* shadow = view->Shadow()) shadow->SetActive(false);
-  view->InitFx();
+  // The settings start the view's effects as they take it.
+  if (auto* settings = _characterSettings.Get())
+    settings->Init(view);
+  else
+    view->InitFx();
   view->EnableFx();
 }
 
 void PlayerController::ChangeCharacter(CharacterType type) {
   if (auto* view = View(Character)) CharacterTypeHelper::ReleaseCharacter(view->Type(), view);
+  if (auto* settings = _characterSettings.Get()) settings->RestoreTexture();
   Character = nullptr;
   InitCharacterView(type);
 }
@@ -151,6 +158,7 @@ void PlayerController::SetBodyType(engine::RigidbodyType2D type) {
 // ---- run operations ----
 
 void PlayerController::Init() {
+  if (auto* settings = _characterSettings.Get()) settings->ChangeCharacterColors();
   SetAnimation("Idle");
   if (auto* view = View(Character)) view->EnableFx();
   SetCharacterActive(true);
@@ -220,6 +228,7 @@ void PlayerController::FinishGame() {
 }
 
 void PlayerController::OnRestart() {
+  if (auto* settings = _characterSettings.Get()) settings->ChangeCharacterColors();
   IsGame = false;
   IsFlyCharacter = false;
   IsSlowMotion = false;

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteAnimator.h"
+#include "gameplay/player/CharacterSettings.h"
 #include "gameplay/player/PlayerState.h"
 
 class PlayerController : public engine::Behaviour {
@@ -44,6 +45,8 @@ class PlayerController : public engine::Behaviour {
   float OriginalSpeed = 12;
   // The worn CharacterView (a meta type, so held by its base here).
   engine::Handle<engine::Behaviour> Character;
+  // Repaints the shared character texture in the worn character's colours.
+  engine::Handle<CharacterSettings> _characterSettings;
   bool bCanJump = true;
   engine::Handle<engine::Rigidbody2D> rigidbody2DComp;
   engine::Handle<engine::GameObject> Trace;

@@ -10,6 +10,7 @@
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "engine/render/SpriteCollection.h"
 
 namespace {
 
@@ -220,4 +221,16 @@ void CharacterStorage::Check(const std::string& file) {
     engine::Log::Error(engine::Str("[CharacterStorage] ", file, " has no entry for ", missing,
                                    "; each plays as a locked stand-in"));
   Storage = std::move(kept);
+}
+
+std::shared_ptr<engine::gfx::Material> CharacterStorage::MaleMaterial() {
+  static const char* const kCollection = "Sprites/Characters";
+  auto collection = engine::Resources::Load<engine::SpriteCollection>(kCollection);
+  if (!collection) {
+    static bool logged = false;
+    if (!logged) engine::Log::Error(engine::Str("[Characters] No sprite collection '", kCollection, "'"));
+    logged = true;
+    return nullptr;
+  }
+  return collection->material();
 }

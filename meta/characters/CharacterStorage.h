@@ -10,6 +10,7 @@
 
 #include "core/CharacterType.h"
 #include "engine/Math.h"
+#include "engine/gfx/Material.h"
 
 // How a locked character becomes available; the screens carry out what each means.
 enum class UnlockCharacterType : int32_t {
@@ -98,6 +99,11 @@ class CharacterStorage {
   // The entry the character model uses; after a load every type has one.
   const CharacterConfig& ConfigOf(CharacterType type) const;
   static bool IsDefaultCharacter(CharacterType type) { return type == CharacterType::MusicBoy; }
+
+  // The material every character drawing shares: the character sprite collection's, so a
+  // new main texture on it shows on every character at once. Null, logged once, when the
+  // collection does not load.
+  static std::shared_ptr<engine::gfx::Material> MaleMaterial();
 
  private:
   // Logs what is wrong and fills the gaps with stand-ins.

@@ -26,6 +26,7 @@
 #include "platform/analytics/MilestoneTracker.h"
 #include "platform/social/ScreenshotManager.h"
 #include "platform/social/SocialManager.h"
+#include "screens/main/MainPage.h"
 #include "screens/messages/MonologHelper.h"
 #include "screens/rewards/ChestPopup.h"
 #include "screens/views/PlannedViews.h"
@@ -67,7 +68,7 @@ EndGamePopup::Calls DefaultCalls() {
   c.openMainPage = [](int levelIndex, bool unlockLevel) {
     auto param = Tarnwick::UI::MakeViewParam("LevelIndex", levelIndex);
     param->Add("UnlockLevel", unlockLevel);
-    Tarnwick::UI::PageManager::Open<Tarnwick::UI::Planned::MainPage>(param);
+    Tarnwick::UI::PageManager::Open<MainPage>(param);
   };
   c.openChest = [](ViewParamPtr param) {
     Tarnwick::UI::PopupManager::Open<ChestPopup>(std::move(param), true);

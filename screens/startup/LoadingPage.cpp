@@ -31,6 +31,7 @@
 #include "platform/notifications/Notifications.h"
 #include "platform/remotelog/LokiLogger.h"
 #include "screens/GamePage.h"
+#include "screens/main/MainPage.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
 #include "screens/views/PlannedViews.h"
@@ -176,8 +177,7 @@ engine::Routine LoadingPage::Loading() {
   CalculateScreenResolution();
   if (Tutorial::IsOver()) {
     Step("Loading.Open.MainPage");
-    // Its view comes later; until then the request is logged as unregistered.
-    PageManager::Open<Planned::MainPage>();
+    PageManager::Open<MainPage>();
   } else {
     Step("Loading.Open.GamePage");
     PageManager::Open<GamePage>(MakeViewParam(GamePage::kLevelIndexKey, 1));

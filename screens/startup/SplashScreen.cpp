@@ -95,6 +95,13 @@ void BuildMain(engine::Scene&) {
       (1 << LayerManager::Page()) | (1 << LayerManager::Popup()) | (1 << LayerManager::MessageBox());
   ui->AddComponent<SpriteCamera>();
   ui->AddComponent<UICamera>();
+
+  // The new-character announcement lives as long as the views do.
+  const char* const kUnlockBar = "UI/NewCharacterBar";
+  if (auto bar = Resources::Load<Prefab>(kUnlockBar))
+    Instantiate(*bar);
+  else
+    Log::Error(Str("[Splash] No template '", kUnlockBar, "': unlocked characters are not announced"));
 }
 
 }  // namespace

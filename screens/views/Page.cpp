@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "gameplay/run/Transition.h"
 #include "screens/GamePage.h"
+#include "screens/main/MainPage.h"
 #include "screens/startup/LoadingPage.h"
 #include "screens/views/PlannedViews.h"
 #include "ui/core/Recycler.h"
@@ -31,7 +32,7 @@ void Page::Initialization() {
       {Type::Of<GamePage>(), "UI/Page/GamePage"},
       {Type::Of<Planned::GamePlusPage>(), "UI/Page/GamePlusPage"},
       {Type::Of<LoadingPage>(), "UI/Page/LoadingPage"},
-      {Type::Of<Planned::MainPage>(), "UI/Page/MainPage"},
+      {Type::Of<MainPage>(), "UI/Page/MainPage"},
   };
   BasePage::LoadingPagePath = "UI/Page/LoadingPage";
   BasePage::MainPagePath = "UI/Page/MainPage";

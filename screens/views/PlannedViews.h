@@ -9,7 +9,6 @@
 namespace Tarnwick::UI::Planned {
 
 struct GamePlusPage : PageKind {};
-struct MainPage : PageKind, IMainPage {};
 
 struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
@@ -30,7 +29,6 @@ struct ShopPopup : PopupKind {};
 struct SpecialOfferPopup : PopupKind {};
 struct SubscriptionPopup : PopupKind {};
 struct ThirdInfoPopup : PopupKind {};
-struct UnlockLevelPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

@@ -8,6 +8,7 @@
 #include "screens/endgame/EndGamePopup.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/main/UnlockLevelPopup.h"
 #include "screens/rewards/ChestPopup.h"
 #include "screens/rewards/OfflineRewardPopup.h"
 #include "screens/views/PlannedViews.h"
@@ -54,7 +55,7 @@ void Popup::Initialization() {
       {Type::Of<Planned::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
       {Type::Of<Planned::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
       {Type::Of<Planned::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
-      {Type::Of<Planned::UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
+      {Type::Of<UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
       {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
   };
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -375,6 +376,28 @@ TEST(GameProgram, StartsFromTheSplashThroughTheLoadingPageToTheFirstLevel) {
   }
   EXPECT_TRUE(std::filesystem::exists(dir / "data/Data/Common.bin"));
   EXPECT_TRUE(std::filesystem::exists(dir / "data/Data/MusicBoy.bin"));
+}
+
+// Level 1 won on the game's own road, with the input a player would give it: the level
+// ends in the end-of-level popup, which unlocks the level's reward character once.
+TEST(GameProgram, WinningTheFirstLevelUnlocksItsRewardCharacter) {
+  TempDir dir;
+  const std::string script = dir / "win.txt";
+  std::ofstream(script) << "await GamePage\nwait 1\ntap GamePage/StartButton\ntrack " << RR_ASSETS_DIR
+                        << "/Levels/Hell/1.input\nwait 50\nawait EndGamePopup\nwait 3\nquit\n";
+  const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--ui-script", script}, dir, 600);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find(" open popup EndGamePopup\n"), std::string::npos) << run.out;
+  std::ifstream analytics(dir / "data/analytics.jsonl");
+  std::stringstream lines;
+  lines << analytics.rdbuf();
+  const std::string unlocked =
+      R"("event":"character_unlocked","params":{"charactertype":"FoxyHair","reason":"ByLevelComplete"})";
+  size_t count = 0;
+  for (size_t at = lines.str().find(unlocked); at != std::string::npos;
+       at = lines.str().find(unlocked, at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u) << "one primary report of the unlock\n" << lines.str();
 }
 
 }  // namespace

@@ -76,3 +76,75 @@ TEST_F(RunnerTest, TheGroundTrailShowsOnlyOnceSettledOnTheGround) {
 
 }  // namespace
 }  // namespace runner_test
+
+#include "gameplay/effects/ChangeColors.h"
+#include "meta/characters/CharacterStorage.h"
+
+namespace runner_test {
+namespace {
+
+// A texture holding each template colour of the catalogue once, then white, which a
+// repaint never touches.
+std::shared_ptr<engine::gfx::Texture> TemplateSwatch() {
+  const std::vector<engine::Color>& keys = CharacterStorage::Instance().DefaultColor;
+  auto t = engine::gfx::Texture::Create(static_cast<int>(keys.size()) + 1, 1);
+  for (size_t i = 0; i < keys.size(); ++i) t->SetPixel(static_cast<int>(i), 0, engine::Color32(keys[i]));
+  t->SetPixel(static_cast<int>(keys.size()), 0, engine::Color32(255, 255, 255, 255));
+  t->Apply();
+  return t;
+}
+
+void ExpectDressedIn(const std::shared_ptr<engine::gfx::Texture>& shown, CharacterType type) {
+  ASSERT_TRUE(shown);
+  const std::vector<engine::Color> own =
+      CharactersManager::GetCharacterData(type).LevelManager().CurrentColors().AsList();
+  for (size_t i = 0; i < own.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shown->GetPixel(static_cast<int>(i), 0), engine::Color32(own[i]));
+  }
+  EXPECT_EQ(shown->GetPixel(static_cast<int>(own.size()), 0), engine::Color32(255, 255, 255, 255));
+}
+
+TEST_F(RunnerTest, TheWornCharacterRepaintsTheSharedCharacterTextureUntilItIsLetGo) {
+  auto material = CharacterStorage::MaleMaterial();
+  ASSERT_TRUE(material);
+  ASSERT_GE(CharacterStorage::Instance().DefaultColor.size(), 7u);
+  auto art = material->mainTexture;
+  auto swatch = TemplateSwatch();
+  material->mainTexture = swatch;
+  ChangeColors::_characterInGamePainter.reset();
+
+  PlayerController* p = RunnerOnFlatGround(100);
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(p->_characterSettings);
+  EXPECT_NE(material->mainTexture, swatch) << "a repainted copy, the source kept as it is";
+  ExpectDressedIn(material->mainTexture, CharacterType::MusicBoy);
+  EXPECT_EQ(swatch->GetPixel(0, 0), engine::Color32(CharacterStorage::Instance().DefaultColor[0]));
+
+  // Mid-level the texture follows the new character, from the untouched source.
+  CharactersManager::SetCurrent(CharacterType::Viking);
+  ExpectDressedIn(material->mainTexture, CharacterType::Viking);
+
+  // Off the runner (disabled, as when its level closes) every drawing gets the art back.
+  p->_characterSettings->SetEnabled(false);
+  EXPECT_EQ(material->mainTexture, swatch);
+  p->_characterSettings->SetEnabled(true);
+  ExpectDressedIn(material->mainTexture, CharacterType::Viking);
+  p->OnRestart();
+  ExpectDressedIn(material->mainTexture, CharacterType::Viking);
+
+  p->_characterSettings->SetEnabled(false);
+  material->mainTexture = art;
+  ChangeColors::_characterInGamePainter.reset();
+}
+
+TEST(CharacterSettingsAlone, DoesNothingBeforeItHasAView) {
+  CharacterSettings settings;
+  settings.ChangeCharacterColors();
+  settings.RestoreTexture();
+  EXPECT_FALSE(settings._inited);
+  EXPECT_FALSE(settings._currentMaterial);
+}
+
+}  // namespace
+}  // namespace runner_test

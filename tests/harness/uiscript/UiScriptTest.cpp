@@ -298,6 +298,8 @@ TEST(UiScriptParse, ABadLineIsNamedWithItsNumber) {
       {"back now", "back takes nothing after it"},
       {"shot a.jpg", "shot writes a PNG"},
       {"shot", "shot needs one file path"},
+      {"track", "track needs one input track file"},
+      {"track /no/such/track.input", "cannot read /no/such/track.input"},
   };
   for (const Case& c : cases) {
     std::vector<UiScript::Command> commands;

@@ -33,6 +33,7 @@
 #include "gameplay/run/TemporarySaver.h"
 #include "gameplay/run/Tutorial.h"
 #include "harness/LayerWiring.h"
+#include "meta/characters/UnlockingCharacters.h"
 #include "screens/GamePage.h"
 #include "screens/Registration.h"
 #include "screens/startup/LoadingPage.h"
@@ -254,6 +255,10 @@ TEST_F(StartupTest, AFreshStartRunsEveryStepInOrderAndOpensTheGamePageAtLevelOne
   EXPECT_EQ(TemporarySaver::Instance().LevelIndex, 1);
   EXPECT_EQ(engine::SceneManager::GetSceneByName("Splash"), nullptr);
   EXPECT_NE(engine::SceneManager::GetSceneByName("Main"), nullptr);
+  // Main also carries the new-character announcement, its bar waiting under the screen.
+  ASSERT_NE(UnlockingCharacters::Instance, nullptr);
+  ASSERT_TRUE(UnlockingCharacters::Instance->infobar);
+  EXPECT_LT(UnlockingCharacters::Instance->infobar->transform()->localPosition().y, -7.5f);
 
   // First start: first_launched before loading_started; tutorial steps 0 and 1.
   const Strings& ev = analytics->events;
