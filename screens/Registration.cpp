@@ -10,6 +10,7 @@ void RegisterChestPopup();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
+void RegisterFreeChestView();
 void RegisterGamePage();
 void RegisterGameHud();
 void RegisterGameLivesView();
@@ -49,6 +50,7 @@ void RegisterScreens() {
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
+  ::RegisterFreeChestView();
   ::RegisterGamePage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();

@@ -31,8 +31,9 @@ void FullscreenPopup::FinishRunningAnimation() {
 }
 
 void FullscreenPopup::SetDefaultCameraEnabled(bool enabled) {
-  if (engine::Camera* camera = CameraManager::GetCamera(LayerHelper::Default, false))
-    camera->SetEnabled(enabled);
+  engine::Camera* camera = CameraManager::GetCamera(LayerHelper::Default, false);
+  // One camera may draw the pages and the popups alike; switching it off would hide the popup too.
+  if (camera && (camera->cullingMask & (1 << LayerHelper::Popup)) == 0) camera->SetEnabled(enabled);
 }
 
 void FullscreenPopup::PlayAnimationOpen(View*) {
