@@ -140,6 +140,10 @@ void ConnectLayers() {
   meta.SetUnlockLevelsAfterSubscription = &Levels::SetUnlockLevelsAfterSubscription;
   meta.PlayNewCharacterSound = [] { MusicManager::PlaySFX(SfxType::NEW_CHARACTER); };
   meta.OpenChestPopup = [] { Tarnwick::UI::PopupManager::Open<ChestPopup>(nullptr, false); };
+  meta.OpenDoubleChestPopup = [] {
+    Tarnwick::UI::PopupManager::Open<ChestPopup>(Tarnwick::UI::MakeViewParam(ChestPopup::DoubleReward, true),
+                                                 false);
+  };
 
   GameplayHooks& gameplay = GameplayHooks::Get();
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;

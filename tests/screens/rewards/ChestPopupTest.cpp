@@ -6,6 +6,7 @@
 
 #include "ChestFixture.h"
 #include "core/PrefsSerializer.h"
+#include "meta/MetaHooks.h"
 #include "meta/rewards/BoostersManager.h"
 #include "meta/rewards/FreeChestController.h"
 #include "ui/views/BasePopup.h"
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChestTest, ADoubledChestSpinsTwiceAndShowsItsButtonsOnlyAfterTheSecond) {
   Load(chest_test::CountedCoins(15));
-  Open(Tarnwick::UI::MakeViewParam(ChestPopup::DoubleReward, true));
+  // As the daily bonus asks for it, through the layers' hook.
+  MetaHooks::Get().OpenDoubleChestPopup();
   Seconds(kOpenAndSpin);
   ASSERT_EQ(flights.size(), 1u);
   EXPECT_FALSE(Shown(popup->CloseButton.Get()));

@@ -18,7 +18,8 @@ TEST(FreeChestLabel, ShowsHoursOnlyAboveAnHour) {
     float seconds;
     const char* text;
   };
-  for (const Case c : {Case{5400, "01:30:00"}, Case{3601, "01:00:01"}, Case{3600, "00:00"} /* the hour is not in the short form */, Case{3599, "59:59"},
+  for (const Case c : {Case{5400, "01:30:00"}, Case{3601, "01:00:01"},
+                       Case{3600, "00:00"} /* the hour is not in the short form */, Case{3599, "59:59"},
                        Case{59.6f, "00:59"}, Case{0, "00:00"}, Case{90000, "01:00:00"}})
     EXPECT_EQ(FreeChestView::FormatTime(c.seconds), c.text) << c.seconds;
 }
@@ -45,8 +46,7 @@ TEST_F(ChestTest, TheButtonClaimsOnceThenCountsDownWithTheBadgeHidden) {
   button->Click.Raise();
   button->Click.Raise();  // the wait has begun: nothing more
   Seconds(0.2f);
-  EXPECT_TRUE(Tarnwick::UI::BasePopup::IsOpen<ChestPopup>() ||
-              Tarnwick::UI::BasePopup::Stack().size() == 1u);
+  EXPECT_TRUE(Tarnwick::UI::BasePopup::IsOpen<ChestPopup>() || Tarnwick::UI::BasePopup::Stack().size() == 1u);
   EXPECT_EQ(analytics->Count("chest_opened", ""), 1);
   EXPECT_EQ(badges.back(), "hide FreeChest");
   GlobalTimer::Tick.Raise();
