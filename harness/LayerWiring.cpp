@@ -14,15 +14,19 @@
 #include "meta/characters/CharactersManager.h"
 #include "meta/rewards/BoostersManager.h"
 #include "meta/rewards/DailyController.h"
+#include "meta/shop/PushWindowsManager.h"
 #include "meta/shop/ShopSeams.h"
 #include "meta/shop/Subscription.h"
 #include "platform/PlatformHooks.h"
+#include "platform/ads/AdvertisementsController.h"
 #include "platform/social/LeaderboardManager.h"
 #include "screens/GamePage.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/main/MainPage.h"
 #include "screens/messages/Monolog.h"
 #include "screens/rewards/ChestPopup.h"
+#include "screens/shop/InstagramPopup.h"
+#include "screens/shop/OfferPopups.h"
 #include "text/localization/LocalizedTexts.h"
 #include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePopup.h"
@@ -97,6 +101,25 @@ void ConnectShop() {
   shop.SetCharacterAvailable = [](CharacterType t) { CharactersManager::SetCharacterAvailable(t, true); };
   shop.SetVipCharactersAvailable = [](bool available) {
     CharactersManager::SetAvailabilityByType(UnlockCharacterType::Vip, available);
+  };
+  shop.AdsIsDisabled = &AdvertisementsController::IsDisabled;
+  shop.DisableInterstitial = &AdvertisementsController::DisableInterstitial;
+  // The offer queue opens the offer popups over the main page, keeping what is below.
+  shop.OpenOfferPopup = [](int popupType) {
+    using Tarnwick::UI::PopupManager;
+    switch (static_cast<PushWindowsManager::PopupType>(popupType)) {
+      case PushWindowsManager::PopupType::SpecialOffer:
+        PopupManager::Open<SpecialOfferPopup>(nullptr, false);
+        break;
+      case PushWindowsManager::PopupType::Instagram:
+        PopupManager::Open<InstagramPopup>(nullptr, false);
+        break;
+      case PushWindowsManager::PopupType::StarterPack:
+        PopupManager::Open<PackOfferPopup>(nullptr, false);
+        break;
+      default:
+        break;
+    }
   };
 }
 }  // namespace

@@ -6,7 +6,12 @@
 // One per source file, beside the component it registers.
 void RegisterBackAnimationController();
 void RegisterBonusViews();
+void RegisterBoosterBadges();
 void RegisterChestPopup();
+void RegisterDailyBonusPopup();
+void RegisterDailyQuestElement();
+void RegisterDailyQuestsPopup();
+void RegisterDay();
 void RegisterDebugPopup();
 void RegisterDialog();
 void RegisterEndGamePopup();
@@ -14,6 +19,8 @@ void RegisterFreeChestView();
 void RegisterGamePage();
 void RegisterGameHud();
 void RegisterGameLivesView();
+void RegisterInfoWindow();
+void RegisterIntroComic();
 void RegisterLanguageButton();
 void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
@@ -23,8 +30,17 @@ void RegisterMainPage();
 void RegisterPlayButton();
 void RegisterMonolog();
 void RegisterOfflineRewardPopup();
+void RegisterQuestInfoBar();
+void RegisterSettingsPopup();
 void RegisterSimpleMonolog();
+void RegisterTermsContainer();
+void RegisterTextScroll();
 void RegisterUnlockLevelPopup();
+void RegisterCinemaPopup();
+void RegisterInstagramPopup();
+void RegisterOfferPopups();
+void RegisterShopPopup();
+void RegisterSubscriptionPopups();
 
 namespace Tarnwick::UI {
 void RegisterGlobalEventHandlers();
@@ -46,7 +62,12 @@ void RegisterScreens() {
   // In source order: a later registration of a name replaces an earlier one.
   ::RegisterBackAnimationController();
   ::RegisterBonusViews();
+  ::RegisterBoosterBadges();
   ::RegisterChestPopup();
+  ::RegisterDailyBonusPopup();
+  ::RegisterDailyQuestElement();
+  ::RegisterDailyQuestsPopup();
+  ::RegisterDay();
   ::RegisterDebugPopup();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
@@ -54,6 +75,8 @@ void RegisterScreens() {
   ::RegisterGamePage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
+  ::RegisterInfoWindow();
+  ::RegisterIntroComic();
   ::RegisterLanguageButton();
   ::RegisterLanguagePopup();
   ::RegisterLeaderboardItem();
@@ -63,8 +86,17 @@ void RegisterScreens() {
   ::RegisterPlayButton();
   ::RegisterMonolog();
   ::RegisterOfflineRewardPopup();
+  ::RegisterQuestInfoBar();
+  ::RegisterSettingsPopup();
   ::RegisterSimpleMonolog();
+  ::RegisterTermsContainer();
+  ::RegisterTextScroll();
   ::RegisterUnlockLevelPopup();
+  ::RegisterCinemaPopup();
+  ::RegisterInstagramPopup();
+  ::RegisterOfferPopups();
+  ::RegisterShopPopup();
+  ::RegisterSubscriptionPopups();
   UI::RegisterGlobalEventHandlers();
   UI::RegisterLoadingBlocker();
   UI::RegisterMessageBox();

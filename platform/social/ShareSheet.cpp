@@ -1,34 +1,13 @@
 #include "platform/social/ShareSheet.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <cstring>
-#include <thread>
-#include <vector>
-
 #include "engine/Log.h"
-
-extern char** environ;
+#include "platform/social/DesktopOpen.h"
 
 void DesktopShareSheet::Share(const std::string& file, const std::string& text) {
   engine::Log::Info(engine::Str("[SocialManager] Sharing ", file, " with: ", text));
-  std::string program = "xdg-open";
-  std::string path = file;
-  std::vector<char*> argv{program.data(), path.data(), nullptr};
-  pid_t pid = 0;
-  const int err = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ);
-  if (err != 0) {
-    engine::Log::Warning(engine::Str("[SocialManager] Can't open the picture: ", std::strerror(err)));
-    return;
-  }
-  // Reaped aside, so the game neither waits for the viewer nor leaves a zombie.
-  std::thread([pid] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  std::string error;
+  if (!OpenWithDesktopHandler(file, error))
+    engine::Log::Warning(engine::Str("[SocialManager] Can't open the picture: ", error));
 }
 
 void LoggingShareSheet::Share(const std::string& file, const std::string& text) {

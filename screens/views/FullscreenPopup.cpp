@@ -32,8 +32,10 @@ void FullscreenPopup::FinishRunningAnimation() {
 
 void FullscreenPopup::SetDefaultCameraEnabled(bool enabled) {
   engine::Camera* camera = CameraManager::GetCamera(LayerHelper::Default, false);
-  // One camera may draw the pages and the popups alike; switching it off would hide the popup too.
-  if (camera && (camera->cullingMask & (1 << LayerHelper::Popup)) == 0) camera->SetEnabled(enabled);
+  // Where one camera draws the pages and the popups together, switching it off would hide
+  // the popup as well: it stays on, and the popup's opaque backdrop covers the page.
+  if (!camera || (static_cast<unsigned>(camera->cullingMask) & (1u << LayerHelper::Popup))) return;
+  camera->SetEnabled(enabled);
 }
 
 void FullscreenPopup::PlayAnimationOpen(View*) {

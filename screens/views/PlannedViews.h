@@ -10,25 +10,11 @@ namespace Tarnwick::UI::Planned {
 
 struct GamePlusPage : PageKind {};
 
-struct ChainSubscriptionPopup : PopupKind {};
 struct ChangeCharactersPopup : PopupKind {};
-struct CinemaPopup : PopupKind {};
-struct DailyBonusPopup : PopupKind {};
-struct DailyQuestsPopup : PopupKind {};
-struct FirstInfoPopup : PopupKind {};
 struct GameOverPopup : PopupKind {};
 struct GamePlusLevelFinish : PopupKind {};
 struct HardModeGameOverPopup : PopupKind {};
-struct InfoWindow : PopupKind {};
-struct InstagramPopup : PopupKind {};
-struct PackOfferPopup : PopupKind {};
 struct PausePopup : PopupKind {};
-struct SecondInfoPopup : PopupKind {};
-struct SettingsPopup : PopupKind {};
-struct ShopPopup : PopupKind {};
-struct SpecialOfferPopup : PopupKind {};
-struct SubscriptionPopup : PopupKind {};
-struct ThirdInfoPopup : PopupKind {};
 struct UpgradePopup : PopupKind {};
 
 }  // namespace Tarnwick::UI::Planned

@@ -4,13 +4,23 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "screens/daily/DailyBonusPopup.h"
+#include "screens/daily/DailyQuestsPopup.h"
 #include "screens/debug/DebugPopup.h"
 #include "screens/endgame/EndGamePopup.h"
+#include "screens/info/InfoWindow.h"
+#include "screens/info/IntroComic.h"
 #include "screens/language/LanguagePopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/main/UnlockLevelPopup.h"
 #include "screens/rewards/ChestPopup.h"
 #include "screens/rewards/OfflineRewardPopup.h"
+#include "screens/settings/SettingsPopup.h"
+#include "screens/shop/CinemaPopup.h"
+#include "screens/shop/InstagramPopup.h"
+#include "screens/shop/OfferPopups.h"
+#include "screens/shop/ShopPopup.h"
+#include "screens/shop/SubscriptionPopups.h"
 #include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -30,31 +40,31 @@ void RegisterPopup() {
 void Popup::Initialization() {
   // Each path is the kind's folder and the exact type name.
   BasePopup::TypePath = {
-      {Type::Of<Planned::ChainSubscriptionPopup>(), "UI/Popup/ChainSubscriptionPopup"},
+      {Type::Of<::ChainSubscriptionPopup>(), "UI/Popup/ChainSubscriptionPopup"},
       {Type::Of<Planned::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
       {Type::Of<::ChestPopup>(), "UI/Popup/ChestPopup"},
-      {Type::Of<Planned::CinemaPopup>(), "UI/Popup/CinemaPopup"},
-      {Type::Of<Planned::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
-      {Type::Of<Planned::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
+      {Type::Of<::CinemaPopup>(), "UI/Popup/CinemaPopup"},
+      {Type::Of<::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
+      {Type::Of<::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
       {Type::Of<::DebugPopup>(), "UI/Popup/DebugPopup"},
       {Type::Of<::EndGamePopup>(), "UI/Popup/EndGamePopup"},
-      {Type::Of<Planned::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
+      {Type::Of<::FirstInfoPopup>(), "UI/Popup/FirstInfoPopup"},
       {Type::Of<Planned::GameOverPopup>(), "UI/Popup/GameOverPopup"},
       {Type::Of<Planned::GamePlusLevelFinish>(), "UI/Popup/GamePlusLevelFinish"},
       {Type::Of<Planned::HardModeGameOverPopup>(), "UI/Popup/HardModeGameOverPopup"},
-      {Type::Of<Planned::InfoWindow>(), "UI/Popup/InfoWindow"},
-      {Type::Of<Planned::InstagramPopup>(), "UI/Popup/InstagramPopup"},
+      {Type::Of<::InfoWindow>(), "UI/Popup/InfoWindow"},
+      {Type::Of<::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
       {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
       {Type::Of<::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
-      {Type::Of<Planned::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
+      {Type::Of<::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
       {Type::Of<Planned::PausePopup>(), "UI/Popup/PausePopup"},
-      {Type::Of<Planned::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
-      {Type::Of<Planned::SettingsPopup>(), "UI/Popup/SettingsPopup"},
-      {Type::Of<Planned::ShopPopup>(), "UI/Popup/ShopPopup"},
-      {Type::Of<Planned::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
-      {Type::Of<Planned::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
-      {Type::Of<Planned::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
+      {Type::Of<::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},
+      {Type::Of<::SettingsPopup>(), "UI/Popup/SettingsPopup"},
+      {Type::Of<::ShopPopup>(), "UI/Popup/ShopPopup"},
+      {Type::Of<::SpecialOfferPopup>(), "UI/Popup/SpecialOfferPopup"},
+      {Type::Of<::SubscriptionPopup>(), "UI/Popup/SubscriptionPopup"},
+      {Type::Of<::ThirdInfoPopup>(), "UI/Popup/ThirdInfoPopup"},
       {Type::Of<UnlockLevelPopup>(), "UI/Popup/UnlockLevelPopup"},
       {Type::Of<Planned::UpgradePopup>(), "UI/Popup/UpgradePopup"},
   };

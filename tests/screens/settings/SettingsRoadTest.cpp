@@ -1,0 +1,122 @@
+// The settings on the game's own road: the real program, started with the tutorial behind
+// it so the main page opens, is driven by UI scripts. Its settings button opens the settings
+// popup, the music switch goes off, and it is still off when the program starts again.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+// The typed preference "Tutorial" = true, as the game writes it.
+constexpr const char* kTutorialOver =
+    R"({"Tutorial": {"string": "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs="}})";
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+// Runs the program headless on data with a script; killed after the time limit.
+GameRun RunScript(const std::string& data, const std::string& scriptPath, const std::string& script,
+                  double seconds = 240) {
+  std::ofstream(scriptPath) << script;
+  const std::string outPath = scriptPath + ".out";
+  std::vector<std::string> args{RR_GAME_BINARY, "--headless", "--data-dir", data, "--ui-script", scriptPath};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  GameRun run;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return run;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  std::ifstream in(outPath);
+  run.out.assign(std::istreambuf_iterator<char>(in), {});
+  return run;
+}
+
+std::vector<std::string> AnalyticsLines(const std::string& data) {
+  std::ifstream in(data + "/analytics.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+int SavedSwitch(const std::string& data, const char* key) {
+  std::ifstream in(data + "/prefs.json");
+  const nlohmann::json prefs = nlohmann::json::parse(in, nullptr, false);
+  if (!prefs.is_object() || !prefs.contains(key)) return -1;
+  return prefs[key].value("int", -1);
+}
+
+// The secondary service's report of the music switch, with its value.
+int CountMusic(const std::vector<std::string>& lines, size_t from, bool on) {
+  const std::string wanted =
+      std::string(R"("event":"music_changed","label":"music_changed","params":{"ison":)") +
+      (on ? "true" : "false") + "}";
+  int n = 0;
+  for (size_t i = from; i < lines.size(); ++i) n += lines[i].find(wanted) != std::string::npos;
+  return n;
+}
+
+TEST(SettingsRoad, TheMainPagesButtonOpensTheSettingsAndTheMusicStaysOffAfterARestart) {
+  testing_support::TempDir dir;
+  const std::string data = dir.path() + "/data";
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "/prefs.json") << kTutorialOver;
+
+  const GameRun first =
+      RunScript(data, dir.path() + "/first.txt",
+                "await MainPage\nwait 1\ntap MainPage/Content/Settings\nawait SettingsPopup\n"
+                "tap SettingsPopup/Container/Music\nwait 0.5\nquit\n");
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  EXPECT_NE(first.out.find(" open popup SettingsPopup\n"), std::string::npos) << first.out;
+  EXPECT_EQ(SavedSwitch(data, "Music"), 0);
+  EXPECT_EQ(SavedSwitch(data, "SFX"), 1);
+  const std::vector<std::string> before = AnalyticsLines(data);
+  EXPECT_EQ(CountMusic(before, 0, false), 1) << "the tap did not switch the music off";
+
+  const GameRun second =
+      RunScript(data, dir.path() + "/second.txt",
+                "await MainPage\nwait 1\ntap MainPage/Content/Settings\nawait SettingsPopup\n"
+                "wait 0.5\nquit\n");
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  const std::vector<std::string> after = AnalyticsLines(data);
+  ASSERT_GT(after.size(), before.size());
+  // The start applies the saved switch: off, and never on again in this run.
+  EXPECT_EQ(CountMusic(after, before.size(), false), 1);
+  EXPECT_EQ(CountMusic(after, before.size(), true), 0);
+  EXPECT_EQ(SavedSwitch(data, "Music"), 0);
+}
+
+}  // namespace

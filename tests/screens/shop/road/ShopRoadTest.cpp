@@ -1,0 +1,123 @@
+// The shop's popups on the game's own road, in the real program: the main page's cinema
+// button opens the cinema, whose watched (desktop) video and OK grant the chosen 150 coins
+// once; a locked level's unlock, short of coins, opens the shop, where a pack's tap grants
+// its coins with the congratulation.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+using testing_support::TempDir;
+
+// The stored form of `true` for a typed preference: the tutorial is over, so the
+// loading page opens the main page.
+constexpr const char* kTrue = "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs=";
+// The stored form of the 32-bit integer 0.
+constexpr const char* kZero = "AAEAAAD/////AQAAAAAAAAAEAQAAAAxTeXN0ZW0uSW50MzIBAAAAB21fdmFsdWUACAAAAAAL";
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+GameRun RunGame(std::vector<std::string> args, const TempDir& dir, double seconds) {
+  args.insert(args.begin(), RR_GAME_BINARY);
+  const std::string outPath = dir / "stdout";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  GameRun run;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return run;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return run;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  std::ifstream in(outPath);
+  run.out.assign(std::istreambuf_iterator<char>(in), {});
+  return run;
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(CinemaRoad, TheMainPagesCinemaButtonLeadsToOneGrantOfTheWatchedReward) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data/prefs.json") << "{\"Tutorial\": {\"string\": \"" << kTrue << "\"}}\n";
+  const std::string script = dir / "cinema.txt";
+  std::ofstream(script) << "await MainPage\nwait 1\ntap MainPage/Content/Cinema\nawait CinemaPopup\nwait 1\n"
+                           "tap CinemaPopup/Container/Claim\nwait 1\n"
+                           "tap CinemaPopup/Container/Claim\ntap CinemaPopup/Container/Claim\nwait 4\nquit\n";
+  const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--ui-script", script}, dir, 120);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(Count(run.out, " open popup CinemaPopup\n"), 1) << run.out;
+  EXPECT_EQ(Count(run.out, " close popup CinemaPopup\n"), 1) << run.out;
+
+  std::ifstream file(dir / "data/analytics.jsonl");
+  std::stringstream analytics;
+  analytics << file.rdbuf();
+  EXPECT_EQ(
+      Count(analytics.str(), R"("event":"coins_received","params":{"count":150,"reason":"CinemaReward"})"), 1)
+      << analytics.str();
+  EXPECT_EQ(Count(analytics.str(), R"("event":"cinema_reward_claimed","params":{"rewardindex":0,)"), 1);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(ShopRoad, ALockedLevelShortOfCoinsLeadsToTheShopWhereAPackIsGrantedOnce) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data/prefs.json")
+      << "{\"Tutorial\": {\"string\": \"" << kTrue << "\"}, \"Coins\": {\"string\": \"" << kZero << "\"}}\n";
+  const std::string script = dir / "shop.txt";
+  std::ofstream(script) << "await MainPage\nwait 1\ntap MainPage/Content/Map/Level3\nwait 1\n"
+                           "tap MainPage/Content/PlayButton\nawait UnlockLevelPopup\nwait 0.5\n"
+                           "tap UnlockLevelPopup/Container/Ok\nawait ShopPopup\nwait 1\n"
+                           "tap ShopPopup/Container/Packs/Coins2\nawait Monolog\nwait 1\nquit\n";
+  const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--ui-script", script}, dir, 120);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(Count(run.out, " open popup ShopPopup\n"), 1) << run.out;
+  const std::string analytics = ReadAll(dir / "data/analytics.jsonl");
+  EXPECT_EQ(Count(analytics, R"("event":"coins_received","params":{"count":53000,"reason":"Purchase"})"), 1)
+      << analytics;
+  EXPECT_EQ(Count(analytics, R"("event":"purchase_completed","params":{"packname":"coins_pack_2"})"), 1);
+}
+
+}  // namespace
