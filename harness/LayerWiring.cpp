@@ -27,6 +27,7 @@
 #include "screens/main/MainPage.h"
 #include "screens/main/PlayButton.h"
 #include "screens/messages/Monolog.h"
+#include "screens/rewards/ChestPopup.h"
 #include "screens/shop/InstagramPopup.h"
 #include "screens/shop/OfferPopups.h"
 #include "text/localization/LocalizedTexts.h"
@@ -180,6 +181,11 @@ void ConnectLayers() {
   meta.UnlockAllLevels = &Levels::UnlockAllLevels;
   meta.SetUnlockLevelsAfterSubscription = &Levels::SetUnlockLevelsAfterSubscription;
   meta.PlayNewCharacterSound = [] { MusicManager::PlaySFX(SfxType::NEW_CHARACTER); };
+  meta.OpenChestPopup = [] { Tarnwick::UI::PopupManager::Open<ChestPopup>(nullptr, false); };
+  meta.OpenDoubleChestPopup = [] {
+    Tarnwick::UI::PopupManager::Open<ChestPopup>(Tarnwick::UI::MakeViewParam(ChestPopup::DoubleReward, true),
+                                                 false);
+  };
 
   GameplayHooks& gameplay = GameplayHooks::Get();
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;

@@ -21,6 +21,8 @@ struct MetaHooks {
 
   // PopupManager::Open<ChestPopup> without parameters, over what is open. Empty: nothing.
   std::function<void()> OpenChestPopup;
+  // The same with "DoubleReward" = true: a daily chest claimed doubled spins twice. Empty: nothing.
+  std::function<void()> OpenDoubleChestPopup;
   // Levels::UnlockAllLevels: every level of the map playable. Empty: nothing.
   std::function<void()> UnlockAllLevels;
   // Levels::SetUnlockLevelsAfterSubscription: the video unlock of every level not yet

@@ -28,7 +28,7 @@
 #include "platform/social/SocialManager.h"
 #include "screens/main/MainPage.h"
 #include "screens/messages/MonologHelper.h"
-#include "screens/views/PlannedViews.h"
+#include "screens/rewards/ChestPopup.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "text/catalogue/Texts.h"
 #include "ui/views/BackManager.h"
@@ -70,7 +70,7 @@ EndGamePopup::Calls DefaultCalls() {
     Tarnwick::UI::PageManager::Open<MainPage>(param);
   };
   c.openChest = [](ViewParamPtr param) {
-    Tarnwick::UI::PopupManager::Open<Tarnwick::UI::Planned::ChestPopup>(std::move(param), true);
+    Tarnwick::UI::PopupManager::Open<ChestPopup>(std::move(param), true);
   };
   return c;
 }

@@ -81,7 +81,7 @@ void MainPage::OnCreate() {
        [](MainPage&) { ViewsByName::OpenPopup("DailyQuestsPopup"); });
   bind(_leaderboardButton.Get(), "leaderboard button", [](MainPage& p) { p.OnLeaderboardClick(); });
   bind(_cinemaButton.Get(), "cinema button", [](MainPage&) { ViewsByName::OpenPopup("CinemaPopup"); });
-  bind(_chestButton.Get(), "chest button", [](MainPage&) { ViewsByName::OpenPopup("ChestPopup"); });
+  // The chest button is the free chest's: its FreeChestView claims it through the controller.
 
   auto update = [self] {
     if (MainPage* p = self.Get()) p->UpdateText();

@@ -34,7 +34,6 @@
 #include "screens/main/MainPage.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
-#include "screens/views/PlannedViews.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/core/CameraManager.h"

@@ -9,7 +9,6 @@
 #include "screens/hardmode/GamePlusPage.h"
 #include "screens/main/MainPage.h"
 #include "screens/startup/LoadingPage.h"
-#include "screens/views/PlannedViews.h"
 #include "ui/core/Recycler.h"
 
 namespace Tarnwick::UI {

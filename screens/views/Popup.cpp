@@ -19,13 +19,14 @@
 #include "screens/main/UnlockLevelPopup.h"
 #include "screens/run/GameOverPopup.h"
 #include "screens/run/PausePopup.h"
+#include "screens/rewards/ChestPopup.h"
+#include "screens/rewards/OfflineRewardPopup.h"
 #include "screens/settings/SettingsPopup.h"
 #include "screens/shop/CinemaPopup.h"
 #include "screens/shop/InstagramPopup.h"
 #include "screens/shop/OfferPopups.h"
 #include "screens/shop/ShopPopup.h"
 #include "screens/shop/SubscriptionPopups.h"
-#include "screens/views/PlannedViews.h"
 #include "services/analytics/AnalyticsEvents.h"
 
 namespace Tarnwick::UI {
@@ -46,7 +47,7 @@ void Popup::Initialization() {
   BasePopup::TypePath = {
       {Type::Of<::ChainSubscriptionPopup>(), "UI/Popup/ChainSubscriptionPopup"},
       {Type::Of<::ChangeCharactersPopup>(), "UI/Popup/ChangeCharactersPopup"},
-      {Type::Of<Planned::ChestPopup>(), "UI/Popup/ChestPopup"},
+      {Type::Of<::ChestPopup>(), "UI/Popup/ChestPopup"},
       {Type::Of<::CinemaPopup>(), "UI/Popup/CinemaPopup"},
       {Type::Of<::DailyBonusPopup>(), "UI/Popup/DailyBonusPopup"},
       {Type::Of<::DailyQuestsPopup>(), "UI/Popup/DailyQuestsPopup"},
@@ -60,7 +61,7 @@ void Popup::Initialization() {
       {Type::Of<::InstagramPopup>(), "UI/Popup/InstagramPopup"},
       {Type::Of<::LanguagePopup>(), "UI/Popup/LanguagePopup"},
       {Type::Of<Leaderboard::LeaderboardPopup>(), "UI/Popup/LeaderboardPopup"},
-      {Type::Of<Planned::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
+      {Type::Of<::OfflineRewardPopup>(), "UI/Popup/OfflineRewardPopup"},
       {Type::Of<::PackOfferPopup>(), "UI/Popup/PackOfferPopup"},
       {Type::Of<::PausePopup>(), "UI/Popup/PausePopup"},
       {Type::Of<::SecondInfoPopup>(), "UI/Popup/SecondInfoPopup"},

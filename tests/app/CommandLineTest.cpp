@@ -411,4 +411,52 @@ TEST(GameProgram, WinningTheFirstLevelUnlocksItsRewardCharacter) {
   EXPECT_EQ(count, 1u) << "one primary report of the unlock\n" << lines.str();
 }
 
+// The main page's free chest on the game's own road: with the tutorial over it can be
+// claimed at once, its button opens the chest, the reel pays one reward and the reward
+// is in the saved game when the game has gone.
+TEST(GameProgram, TheMainPagesFreeChestOpensTheChestAndBanksItsReward) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "data");
+  // The typed "Tutorial" preference, true.
+  std::ofstream(dir / "data/prefs.json")
+      << R"({"Tutorial": {"string": "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs="}})";
+  const std::string script = dir / "chest.txt";
+  std::ofstream(script) << "await MainPage\nwait 1\ntap MainPage/Content/Chest\nexpect ChestPopup 2\nwait 9\n"
+                           "tap ChestPopup/Container/Right/Close\nwait 2\nquit\n";
+  const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--ui-script", script}, dir, 120);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find(" open popup ChestPopup\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" close popup ChestPopup\n"), std::string::npos) << run.out;
+  std::ifstream analyticsFile(dir / "data/analytics.jsonl");
+  std::stringstream analytics;
+  analytics << analyticsFile.rdbuf();
+  const std::string events = analytics.str();
+  auto count = [&events](const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = events.find(needle); at != std::string::npos; at = events.find(needle, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(R"("sdk":"primary","event":"chest_opened","params":{"type":"Free"})"), 1u) << events;
+  ASSERT_EQ(count(R"("sdk":"primary","event":"chest_reward_claimed")"), 1u) << events;
+  std::ifstream prefsFile(dir / "data/prefs.json");
+  std::stringstream prefs;
+  prefs << prefsFile.rdbuf();
+  // What the reel paid is saved: the balance moved off the first start's 1500, a booster
+  // was written, or the character's file says it is held.
+  const std::string startCoins = "AAEAAAD/////AQAAAAAAAAAEAQAAAAxTeXN0ZW0uSW50MzIBAAAAB21fdmFsdWUACNwFAAAL";
+  if (events.find(R"("reward":"Coins")") != std::string::npos) {
+    EXPECT_EQ(count(R"("sdk":"primary","event":"coins_received","params":{"count")"), 1u) << events;
+    EXPECT_NE(prefs.str().find("\"Coins\""), std::string::npos);
+    EXPECT_EQ(prefs.str().find(startCoins), std::string::npos) << prefs.str();
+  } else if (events.find(R"("reward":"Booster")") != std::string::npos) {
+    EXPECT_TRUE(std::filesystem::exists(dir / "data/BoostersData.bin"));
+    EXPECT_GT(std::filesystem::file_size(dir / "data/BoostersData.bin"), 100u);
+  } else {
+    EXPECT_NE(events.find(R"("reward":"Character")"), std::string::npos) << events;
+    EXPECT_TRUE(count(R"("sdk":"primary","event":"character_unlocked")") == 1u ||
+                prefs.str().find(startCoins) == std::string::npos)
+        << events;
+  }
+}
+
 }  // namespace

@@ -57,6 +57,8 @@ bool CameraAnchor::UseSafeZones() {
 
 engine::SpriteCamera* CameraAnchor::Camera() {
   if (!_camera) _camera = CameraManager::GetSpriteCamera(gameObject(), true);
+  // A camera that draws several view layers sits on none of them: the one drawing this layer.
+  if (!_camera) _camera = CameraManager::GetSpriteCamera(gameObject(), false);
   return _camera.Get();
 }
 

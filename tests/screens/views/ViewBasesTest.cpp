@@ -99,21 +99,27 @@ TEST_F(ViewBasesTest, TheLoadHooksRegisterAllThirtyFourViewsBeforeTheFirstScene)
   EXPECT_EQ(BasePage::MainPagePath, "UI/Page/MainPage");
 }
 
-// A view without a template yet is reported once with its path; the rest still load.
-TEST_F(ViewBasesTest, LoadingEveryViewReportsEachMissingTemplateByPathAndLoadsTheOthers) {
+// Every view of the three tables loads from its template; one whose template is missing is
+// reported once with its path and the others still load.
+struct PopupWithoutTemplate : Tarnwick::UI::PopupKind {};
+
+TEST_F(ViewBasesTest, EveryViewLoadsFromItsTemplateAndAMissingOneIsReportedByPath) {
   RunToEnd(Tarnwick::UI::PageManager::LoadAll(), 200);
   RunToEnd(Tarnwick::UI::PopupManager::LoadAll(), 200);
   RunToEnd(Tarnwick::UI::MessageBoxManager::LoadAll(), 200);
+  EXPECT_EQ(log.Count("path: "), 0) << "every shipped view has its template";
   EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
   EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
   EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
-  for (const char* path : {"UI/Popup/ChestPopup", "UI/Popup/OfflineRewardPopup"})
-    EXPECT_EQ(log.Count(std::string("path: ") + path), 1) << path;
-  for (const char* path : {"UI/Page/GamePage", "UI/Page/MainPage", "UI/Page/GamePlusPage", "UI/Popup/PausePopup",
-                           "UI/Popup/GameOverPopup", "UI/Popup/UpgradePopup"})
-    EXPECT_EQ(log.Count(std::string("path: ") + path), 0) << path;
-  EXPECT_EQ(log.Count("path: UI/Popup/LanguagePopup"), 0);
-  EXPECT_EQ(log.Count("path: UI/MessageBox/"), 0);
+
+  const auto shipped = BasePopup::TypePath;
+  BasePopup::TypePath.insert(BasePopup::TypePath.begin(),
+                             {Tarnwick::UI::Type::Of<PopupWithoutTemplate>(), "UI/Popup/PopupWithoutTemplate"});
+  RunToEnd(Tarnwick::UI::PopupManager::LoadAll(), 200);
+  BasePopup::TypePath = shipped;
+  EXPECT_EQ(log.Count("path: UI/Popup/PopupWithoutTemplate"), 1);
+  EXPECT_EQ(log.Count("path: "), 1) << "only the missing one";
+  EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
 }
 
 // The blocker holds the back key from the moment it leaves the pool until it returns.
