@@ -20,6 +20,7 @@
 #include "platform/social/LeaderboardManager.h"
 #include "screens/GamePage.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/main/Indicators.h"
 #include "screens/main/MainPage.h"
 #include "screens/messages/Monolog.h"
 #include "text/localization/LocalizedTexts.h"
@@ -142,6 +143,13 @@ void ConnectLayers() {
   GameplayHooks& gameplay = GameplayHooks::Get();
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
   gameplay.SetPlayButtonText = &MainPage::SetPlayButtonText;
+  gameplay.ShowStars = [](engine::GameObject* display, int count) {
+    if (auto* stars = display ? display->GetComponent<StarsViewController>() : nullptr)
+      stars->ShowStars(count);
+  };
+  gameplay.HideStars = [](engine::GameObject* display) {
+    if (auto* stars = display ? display->GetComponent<StarsViewController>() : nullptr) stars->HideStars();
+  };
   gameplay.OpenGamePage = [](int levelIndex) {
     Tarnwick::UI::PageManager::Open<GamePage>(
         Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, levelIndex));

@@ -16,6 +16,8 @@ void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
+void RegisterIndicators();
+void RegisterLevelSelect();
 void RegisterMainPage();
 void RegisterPlayButton();
 void RegisterMonolog();
@@ -52,6 +54,8 @@ void RegisterScreens() {
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
+  ::RegisterIndicators();
+  ::RegisterLevelSelect();
   ::RegisterMainPage();
   ::RegisterPlayButton();
   ::RegisterMonolog();

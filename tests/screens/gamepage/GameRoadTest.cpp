@@ -26,6 +26,7 @@
 #include "screens/GameLivesView.h"
 #include "screens/GamePage.h"
 #include "screens/Registration.h"
+#include "screens/main/MainPage.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
 #include "support/LoopbackServer.h"
@@ -94,9 +95,8 @@ class GameRoadTest : public ::testing::Test {
     bool loaded = false;
     auto loadedSub = SceneLoader::Loaded.Add([&] { loaded = true; });
     if (tutorialOver) {
-      // The main page is not in the game yet: open the level the way its play button does.
-      if (!StepUntil(
-              [&] { return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end(); }))
+      // Over the open main page, open the level the way its play button does.
+      if (!StepUntil([&] { return BasePage::IsOpened<MainPage>() && !BasePage::IsTransitionInProgress(); }))
         return nullptr;
       GamePlusController::SetIsActive(hardMode);
       Tarnwick::UI::PageManager::Open<GamePage>(Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, 1));

@@ -2,6 +2,7 @@
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/run/Transition.h"
 #include "screens/GamePage.h"
+#include "screens/main/MainPage.h"
 #include "screens/startup/LoadingPage.h"
 #include "screens/views/GlobalEventHandlers.h"
 #include "screens/views/LoadingBlocker.h"
@@ -107,10 +108,11 @@ TEST_F(ViewBasesTest, LoadingEveryViewReportsEachMissingTemplateByPathAndLoadsTh
   EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
   EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
   EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
-  for (const char* path :
-       {"UI/Page/MainPage", "UI/Page/GamePlusPage", "UI/Popup/PausePopup", "UI/Popup/UpgradePopup"})
+  EXPECT_NE(BasePage::GetPage<MainPage>(), nullptr);
+  for (const char* path : {"UI/Page/GamePlusPage", "UI/Popup/PausePopup", "UI/Popup/UpgradePopup"})
     EXPECT_EQ(log.Count(std::string("path: ") + path), 1) << path;
   EXPECT_EQ(log.Count("path: UI/Page/GamePage"), 0);
+  EXPECT_EQ(log.Count("path: UI/Page/MainPage"), 0);
   EXPECT_EQ(log.Count("path: UI/Popup/LanguagePopup"), 0);
   EXPECT_EQ(log.Count("path: UI/MessageBox/"), 0);
 }
