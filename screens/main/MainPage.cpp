@@ -182,7 +182,10 @@ float MainPage::GetScrollPosition(int index) const {
   engine::BoxCollider* box = scroll->BoxCollider();
   const float h = box ? box->size.y : scroll->_size.y;
   const float c = container->Height();
-  const float y = _levelsTransform[static_cast<size_t>(index)]->localPosition().y;
+  // In the content's own frame: the nodes may sit under the anchor that narrow screens scale.
+  const float y = container->transform()
+                      ->InverseTransformPoint(_levelsTransform[static_cast<size_t>(index)]->position())
+                      .y;
   return 1 - engine::Mathf::InverseLerp((h - c) / 2, (c - h) / 2, y);
 }
 

@@ -67,6 +67,8 @@ class MainPage final : public Tarnwick::UI::Page, public Tarnwick::UI::IMainPage
   void UpdateText();
   void PlayNextLevelAnimation(bool isVideoLock);
   bool NextLevelAnimationPlaying() const { return _nextLevel.IsActive(); }
+  // The map takes no touches while the page holds a blocker over it.
+  bool IsBlocked() const { return _blocker.Get() != nullptr; }
   void OnCharacterUnlocked(CharacterType type, bool isAvailable);
   void PlayBackToLevel();
 
