@@ -409,8 +409,9 @@ def level_node(i):
         sprite("Shine", [0, 0, 0.05], "Shine", active=False),
         text("Number", [0, 0.02, -0.1], str(n), 0.62, [1.2, 1]),
         sprite("Lock", [0, 0.02, -0.15], "Lock", active=False),
+        # Active in the template, so the display is made with the page; the node hides it.
         node("Stars", [0, 0, 0], [{"type": "StarsViewController",
-                                    "_stars": [f"Star{k + 1}" for k in range(3)]}], stars, active=False),
+                                    "_stars": [f"Star{k + 1}" for k in range(3)]}], stars),
         node("Select", [0, 1.05, -0.3]),
     ])
 
@@ -481,12 +482,12 @@ def main_page():
         node("Customization", [-7.5, -4.2, -1]),
         node("PlayButton", [7.9, -5.9, -1], [
             {"type": "SlicedSprite", "collection": "Sprites/Buttons", "sprite": "Buttons/Green",
-             "dimensions": [400, 140]},
-            {"type": "BoxCollider", "size": [4.0, 1.4, 0.1]},
+             "dimensions": [460, 140]},
+            {"type": "BoxCollider", "size": [4.6, 1.4, 0.1]},
             {"type": "AnimatedButton", "_container": "Content"},
             {"type": "PlayButton", "_button": ".", "_buttonText": "Content/Label"},
         ], [node("Content", [0, 0, -0.1], children=[
-            text("Label", [0, 0, 0], "Play", 0.7, [3.8, 1.2], rich=True)])]),
+            text("Label", [0, 0, 0], "Play", 0.6, [4.3, 1.2], rich=True)])]),
     ]
     return node("MainPage", [0, 0, 0], [
         {"type": "MainPage", "_scroll": "Content/MapScroll", "_levelSelectContainer": "Content/MapScroll/Map",
@@ -508,15 +509,25 @@ def main_page():
 def unlock_popup():
     L = POPUP
     return node("UnlockLevelPopup", [0, 0, -10], [
-        {"type": "UnlockLevelPopup", "CloseButton": "Container/Close", "_unlockText": "Container/Text",
-         "_okButton": "Container/Ok"},
-    ], [node("Container", children=[
-        node("Background", [0, 0, 0], [{"type": "SlicedSprite", "collection": "Sprites/Buttons", "sprite": "Buttons/Panel",
-                                         "dimensions": [700, 420]}], layer=L),
-        text("Text", [0, 0.6, -0.2], "", 0.45, [6.2, 1.8], layer=L, rich=True),
-        button("Ok", [0, -1.2, -0.2], "Buttons/Green", [2.6, 0.9], "OK", "buttons_ok", layer=L),
-        button("Close", [3.2, 1.8, -0.2], "Buttons/Red", [0.7, 0.7], "X", layer=L, label_scale=0.4),
-    ], layer=L)], layer=L)
+        {"type": "UnlockLevelPopup", "CloseButton": "Container/Close", "_container": "Container",
+         "_unlockText": "Container/Text", "_okButton": "Container/Ok"},
+    ], [
+        # A dark veil over the page, so the question stands out.
+        node("Veil", [0, 0, 0.5], [{"type": "SlicedSprite", "collection": "Sprites/Buttons", "sprite": "Buttons/Bar",
+                                    "dimensions": [6000, 3000], "color": [0, 0, 0, 0.6]}], layer=L),
+        node("Container", children=[
+            node("Background", [0, 0, 0], [{"type": "SlicedSprite", "collection": "Sprites/Buttons",
+                                             "sprite": "Buttons/Frame", "dimensions": [760, 460]}], layer=L),
+            node("Ribbon", [0, 2.3, -0.1], [{"type": "SlicedSprite", "collection": "Sprites/Buttons",
+                                              "sprite": "Buttons/Ribbon", "dimensions": [460, 100]}],
+                 [text("Title", [0, 0.12, -0.1], "Unlock level", 0.45, [3.4, 0.6], "buttons_unlockLevel", L)],
+                 layer=L),
+            sprite("Lock", [0, 1.05, -0.2], "Lock", layer=L, scale=[1.2, 1.2, 1]),
+            text("Text", [0, -0.05, -0.2], "", 0.45, [6.4, 1.2], layer=L, rich=True),
+            button("Ok", [0, -1.35, -0.2], "Buttons/Green", [2.8, 0.9], "Unlock", "buttons_unlock", layer=L),
+            button("Close", [3.45, 2.0, -0.3], "Buttons/Red", [0.75, 0.75], "X", layer=L, label_scale=0.4),
+        ], layer=L),
+    ], layer=L)
 
 
 def write(path, data):
