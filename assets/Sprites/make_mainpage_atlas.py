@@ -226,6 +226,26 @@ def header(x, y):
 add("HeaderBar", 384, 160, 64, 48, header, border=[18, 18, 18, 18])
 
 
+# --- a ringed planet for the page's sides -------------------------------------------
+def planet(x, y):
+    dx, dy = x - 75, y - 44
+    # The ring: a flat ellipse, drawn in front of the planet's lower half only.
+    e = (dx / 72) ** 2 + (dy / 16) ** 2
+    ring = 0.55 < e < 1.0
+    d = math.hypot(dx, dy)
+    if ring and (dy > 0 or d > 33):
+        return mix((255, 190, 120, 230), (200, 110, 200, 230), (dx + 72) / 144)
+    if d <= 33:
+        light = max(0.0, min(1.0, 1 - math.hypot(dx + 12, dy + 12) / 50))
+        band = 0.5 + 0.5 * math.sin(dy / 5)
+        base = mix((90, 60, 170, 255), (140, 90, 210, 255), band * 0.5)
+        return mix(base, (230, 200, 255, 255), light * 0.6)
+    return None
+
+
+add("Planet", 288, 72, 150, 88, planet)
+
+
 # --- the button icons ----------------------------------------------------------------
 def gear(x, y):
     dx, dy = x - 28, y - 28
@@ -502,6 +522,8 @@ def main_page():
     ], [
         node("Background", [0, 0, 5], [{"type": "SimpleSprite", "collection": "Sprites/Splash",
                                         "sprite": "Background"}], scale=[600, 600, 1]),
+        sprite("PlanetLeft", [-11.3, 5.1, 4], "Planet", scale=[1.0, 1.0, 1]),
+        sprite("PlanetRight", [7.6, -0.9, 4], "Planet", scale=[-1.3, 1.3, 1]),
         node("Content", [0, 0, 0], [{"type": "IndicatorController", "_indicators": badges}], content_children),
     ])
 

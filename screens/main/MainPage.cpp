@@ -55,6 +55,13 @@ void SetShown(Tarnwick::UI::Button* button, bool shown) {
   if (button) button->gameObject()->SetActive(shown);
 }
 
+// A part the template does not give is named with the template's path; the page goes on
+// without it.
+void Missing(const std::string& part) {
+  engine::Log::Error("[MainPage] The page has no " + part + " in its template " +
+                     Tarnwick::UI::BasePage::MainPagePath);
+}
+
 bool SignedIn() {
   return Leaderboard::LeaderboardManager::IsAuthenticated();
 }
@@ -94,13 +101,13 @@ void MainPage::OnCreate() {
   if (IndicatorController* badges = _indicatorsController.Get())
     badges->Init();
   else
-    engine::Log::Error("[MainPage] The page has no badges (_indicatorsController)");
+    Missing("badges (_indicatorsController)");
   if (DailyQuestsController::IsAnyQuestCompleted()) IndicatorController::Show(IndicatorType::DailyQuests);
 
   engine::Handle<MainPage> self(this);
   auto bind = [&](Tarnwick::UI::Button* button, const char* name, std::function<void(MainPage&)> action) {
     if (!button) {
-      engine::Log::Error(std::string("[MainPage] The page has no ") + name);
+      Missing(name);
       return;
     }
     button->Click.Add([self, action] {
@@ -138,18 +145,18 @@ void MainPage::OnCreate() {
     levels->InitLevels();
     levels->Init();
   } else {
-    engine::Log::Error("[MainPage] The page has no level map (_levels)");
+    Missing("level map (_levels)");
   }
   if (LevelSelectScroll* scroll = _scroll.Get())
     scroll->SetContainerRelativePosition(GetScrollPosition(PlayButton::SelectedLevel() - 1));
   else
-    engine::Log::Error("[MainPage] The page has no map scroll (_scroll)");
+    Missing("map scroll (_scroll)");
 
   if (CoinsIndicator* coins = _coinsIndicator.Get()) {
     coins->Initialize();
     CoinsTransform = coins->SpriteTransform;
   } else {
-    engine::Log::Error("[MainPage] The page has no coin indicator (_coinsIndicator)");
+    Missing("coin indicator (_coinsIndicator)");
   }
   if (Tarnwick::UI::Button* cinema = _cinemaButton.Get())
     if (Tarnwick::UI::Button* bonus = _dailyBonusButton.Get()) {

@@ -272,7 +272,9 @@ TEST_F(MainPageTest, APageTemplateWithPartsMissingIsLoggedAndStillOpens) {
   ASSERT_TRUE(StepUntil([&] { return Tarnwick::UI::BasePage::IsOpened<MainPage>() && Settled(); }));
   for (const char* part : {"level map (_levels)", "map scroll (_scroll)", "coin indicator (_coinsIndicator)",
                            "badges (_indicatorsController)", "settings button", "hard-mode button"})
-    EXPECT_TRUE(log.Has(std::string("[MainPage] The page has no ") + part)) << part;
+    EXPECT_TRUE(
+        log.Has(std::string("[MainPage] The page has no ") + part + " in its template UI/Page/MainPage"))
+        << part;
   EXPECT_TRUE(log.Has("NoSuchSprite"));
   // Without a map there is no selection: a press is logged and starts nothing.
   MainPage* page = Tarnwick::UI::BasePage::GetPage<MainPage>();
