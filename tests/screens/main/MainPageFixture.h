@@ -91,6 +91,22 @@ class MainPageFixture : public ::testing::Test {
     return Tarnwick::UI::BasePage::GetPage<MainPage>();
   }
 
+  // A fresh installation: the loading page opens the tutorial's level 1.
+  bool StartToTutorialLevel() {
+    engine::AppConfig config;
+    config.headless = true;
+    config.dataDir = dir.path();
+    config.firstScene = "Splash";
+    config.assetsDir = RR_ASSETS_DIR;
+    config.width = screenWidth;
+    config.height = screenHeight;
+    TimeManager::SetUrl(noTimeServer.url());
+    CharactersManager::ResetForTests();
+    if (!engine::Application::Init(config)) return false;
+    Tutorial::SetIsOver(false);
+    return StepUntil([&] { return Tarnwick::UI::BasePage::IsOpened<GamePage>() && Settled(); });
+  }
+
   // Leaves for a level and comes back the way the end-of-level popup does.
   bool ReturnFromLevel(int level, bool won) {
     Tarnwick::UI::PageManager::Open<GamePage>(Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, level));

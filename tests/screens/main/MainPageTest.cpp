@@ -284,3 +284,41 @@ TEST_F(MainPageTest, APageTemplateWithPartsMissingIsLoggedAndStillOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial's first level won: the page marks the tutorial over, sweeps the map up to
+// the hard-mode entry, waits for its button, and after the comic (not in the game yet,
+// logged) scrolls back and unlocks level 2; only then the coin shop takes touches.
+TEST_F(MainPageTest, TheFirstWonLevelLeadsThroughTheCutSceneToTheHardModeAndBack) {
+  ASSERT_TRUE(StartToTutorialLevel());
+  LevelsController::SetProgress(1, 100);
+  ASSERT_TRUE(ReturnFromLevel(1, true));
+  MainPage* page = Tarnwick::UI::BasePage::GetPage<MainPage>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(Tutorial::IsOver());
+  EXPECT_TRUE(Tutorial::IsCutscene);
+  EXPECT_FALSE(page->_coinsIndicator->IsButtonEnabled());
+  // The sweep takes 3 s, the last punch ends at 3.6 s, then a pause; then the map is held
+  // still and the entry waits.
+  StepFor(5);
+  EXPECT_NEAR(page->_scroll->ContainerRelativePosition(), 0, 1e-3) << "the hard-mode end is in view";
+  EXPECT_FALSE(page->_scroll->Interactively);
+  EXPECT_TRUE(page->_needShowHardModeTutorial);
+
+  page->_hardModeButton->Click.Raise();
+  EXPECT_FALSE(page->_needShowHardModeTutorial);
+  EXPECT_TRUE(log.Has("[MainPage] InfoWindow is not in the game yet"));
+  EXPECT_FALSE(GamePlusController::IsActive()) << "the first tap shows the comic, not the hard mode";
+  StepFor(4);
+  EXPECT_FALSE(Tutorial::IsCutscene);
+  EXPECT_TRUE(page->_scroll->Interactively);
+  EXPECT_TRUE(page->_coinsIndicator->IsButtonEnabled());
+  EXPECT_EQ(Levels::CurrentSelectLevel(), Node(2));
+  EXPECT_FALSE(Locked(Node(2)));
+  EXPECT_FALSE(page->IsBlocked());
+  for (auto* b : {page->_dailyQuestButton.Get(), page->_cinemaButton.Get(), page->_chestButton.Get()})
+    EXPECT_TRUE(Active(b->gameObject())) << b->gameObject()->name();
+}
+
+}  // namespace
