@@ -308,8 +308,12 @@ TEST_F(MainPageTest, TheFirstWonLevelLeadsThroughTheCutSceneToTheHardModeAndBack
 
   page->_hardModeButton->Click.Raise();
   EXPECT_FALSE(page->_needShowHardModeTutorial);
-  EXPECT_TRUE(log.Has("[MainPage] InfoWindow is not in the game yet"));
   EXPECT_FALSE(GamePlusController::IsActive()) << "the first tap shows the comic, not the hard mode";
+  // The comic's close leads back; without the comic in the game the way back runs at once.
+  if (StepUntil([] { return UiScript::IsViewOpen("InfoWindow"); }, 120))
+    Tarnwick::UI::BasePopup::CloseLast();
+  else
+    EXPECT_TRUE(log.Has("[MainPage] InfoWindow is not in the game yet"));
   StepFor(4);
   EXPECT_FALSE(Tutorial::IsCutscene);
   EXPECT_TRUE(page->_scroll->Interactively);
