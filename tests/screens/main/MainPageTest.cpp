@@ -5,12 +5,16 @@
 #include <fstream>
 
 #include "MainPageFixture.h"
+#include "core/PlayerData.h"
+#include "engine/Platform.h"
 #include "gameplay/hardmode/GamePlusController.h"
 #include "gameplay/map/Level.h"
 #include "gameplay/map/Levels.h"
 #include "gameplay/progress/LevelsController.h"
+#include "gameplay/progress/LevelsData.h"
 #include "harness/UiScript.h"
 #include "screens/GamePage.h"
+#include "screens/main/UnlockLevelPopup.h"
 #include "text/catalogue/Texts.h"
 #include "ui/views/BaseMessageBox.h"
 
@@ -323,6 +327,65 @@ TEST_F(MainPageTest, TheFirstWonLevelLeadsThroughTheCutSceneToTheHardModeAndBack
   EXPECT_FALSE(page->IsBlocked());
   for (auto* b : {page->_dailyQuestButton.Get(), page->_cinemaButton.Get(), page->_chestButton.Get()})
     EXPECT_TRUE(Active(b->gameObject())) << b->gameObject()->name();
+}
+
+}  // namespace
+
+namespace {
+
+std::string OkSprite(UnlockLevelPopup* popup) {
+  return popup->_okButton->SlicedSprite() ? popup->_okButton->SlicedSprite()->spriteName() : "";
+}
+
+// The unlock popup asks the level's price, or the price it is given; OK is green when the
+// balance covers it. A balance equal to the price buys the level down to 0 coins; short of
+// it OK asks for the shop and the popup stays. Offline and without a video, the play button
+// offers the level at half price.
+TEST_F(MainPageTest, TheUnlockPopupSellsALevelForExactlyItsPriceAndHalfOfItOffline) {
+  MainPage* page = StartToMainPage([] { LevelsController::SetProgress(1, 100); });
+  ASSERT_NE(page, nullptr);
+  const int price = LevelsData::Instance().GetLevelCost(3);
+  struct Case {
+    const char* name;
+    int coins;
+    const char* sprite;
+    bool bought;
+  };
+  for (const Case c :
+       {Case{"short", price - 1, "Buttons/Yellow", false}, Case{"exact", price, "Buttons/Green", true}}) {
+    SCOPED_TRACE(c.name);
+    PlayerData::SetCoins(c.coins);
+    Tarnwick::UI::BasePopup::Open<UnlockLevelPopup>(
+        Tarnwick::UI::MakeViewParam(UnlockLevelPopup::LevelIndex, 3));
+    ASSERT_TRUE(StepUntil([] { return UiScript::IsViewOpen("UnlockLevelPopup"); }, 600));
+    auto* popup = Tarnwick::UI::BasePopup::Get<UnlockLevelPopup>();
+    EXPECT_EQ(popup->_levelCost, price);
+    EXPECT_EQ(popup->_unlockText->Value(), Texts::Messages::UnlockLevel(3, price));
+    EXPECT_EQ(OkSprite(popup), c.sprite);
+    popup->UnlockLevel();
+    StepFor(1);
+    EXPECT_EQ(LevelsController::GetCanPlay(3), c.bought);
+    EXPECT_EQ(PlayerData::Coins(), c.bought ? 0 : c.coins);
+    EXPECT_EQ(UiScript::IsViewOpen("UnlockLevelPopup"), !c.bought);
+    if (!c.bought) {
+      EXPECT_TRUE(log.Has("ShopPopup"));
+      Tarnwick::UI::BasePopup::CloseLast();
+      StepFor(1);
+    }
+  }
+  // Level 4 waits for its video; offline with no video the popup asks half its price.
+  LevelsController::SetUnlock(4, true);
+  LevelsController::SetVideoUnlock(4, false);
+  Levels::SetSelectLevel(Node(4));
+  engine::Platform::SetNetworkReachableForTests(false);
+  PlayButton::OnLevelUnlockVideoUnavailable();
+  ASSERT_TRUE(StepUntil([] { return UiScript::IsViewOpen("Monolog"); }, 600));
+  Tarnwick::UI::BaseMessageBox::CloseLast();
+  ASSERT_TRUE(StepUntil([] { return UiScript::IsViewOpen("UnlockLevelPopup"); }, 600));
+  engine::Platform::SetNetworkReachableForTests(true);
+  EXPECT_EQ(Tarnwick::UI::BasePopup::Get<UnlockLevelPopup>()->_levelCost,
+            LevelsData::Instance().GetLevelCost(4) / 2);
+  EXPECT_EQ(Tarnwick::UI::BasePopup::Get<UnlockLevelPopup>()->_levelIndex, 4);
 }
 
 }  // namespace
