@@ -6,6 +6,7 @@
 
 #include "MainPageFixture.h"
 #include "core/PlayerData.h"
+#include "engine/Messages.h"
 #include "engine/Platform.h"
 #include "gameplay/hardmode/GamePlusController.h"
 #include "gameplay/map/Level.h"
@@ -386,6 +387,48 @@ TEST_F(MainPageTest, TheUnlockPopupSellsALevelForExactlyItsPriceAndHalfOfItOffli
   EXPECT_EQ(Tarnwick::UI::BasePopup::Get<UnlockLevelPopup>()->_levelCost,
             LevelsData::Instance().GetLevelCost(4) / 2);
   EXPECT_EQ(Tarnwick::UI::BasePopup::Get<UnlockLevelPopup>()->_levelIndex, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the customization area: counts the unlock animations it is asked for.
+class UnlockProbe final : public engine::Behaviour {
+ public:
+  const char* TypeName() const override { return "UnlockProbe"; }
+  void Show() { ++shown; }
+  int shown = 0;
+};
+
+// A character that becomes available while a popup is up shows its animation when that
+// popup closes and nothing else is open; with nothing up it shows at once.
+TEST_F(MainPageTest, ACharacterUnlockedUnderAPopupIsShownWhenThePopupCloses) {
+  static const bool registered = [] {
+    engine::Messages::Register<UnlockProbe>("ShowAnimationUnlockCharacter", &UnlockProbe::Show);
+    return true;
+  }();
+  (void)registered;
+  MainPage* page = StartToMainPage([] { LevelsController::SetProgress(1, 100); });
+  ASSERT_NE(page, nullptr);
+  auto* probe = page->_customizationGui->AddComponent<UnlockProbe>();
+  std::vector<CharacterType> locked;
+  for (CharacterManager* c : CharactersManager::CharactersData())
+    if (!c->IsAvailable()) locked.push_back(c->Type());
+  ASSERT_GE(locked.size(), 2u);
+
+  Tarnwick::UI::BasePopup::Open<UnlockLevelPopup>(
+      Tarnwick::UI::MakeViewParam(UnlockLevelPopup::LevelIndex, 3));
+  ASSERT_TRUE(StepUntil([] { return UiScript::IsViewOpen("UnlockLevelPopup"); }, 600));
+  CharactersManager::SetCharacterAvailable(locked[0], true);
+  EXPECT_EQ(probe->shown, 0);
+  Tarnwick::UI::BasePopup::CloseLast();
+  ASSERT_TRUE(StepUntil([] { return Tarnwick::UI::BasePopup::IsStackEmpty(); }, 600));
+  StepFor(0.5f);
+  EXPECT_EQ(probe->shown, 1);
+
+  CharactersManager::SetCharacterAvailable(locked[1], true);
+  EXPECT_EQ(probe->shown, 2);
 }
 
 }  // namespace
