@@ -24,6 +24,7 @@
 #include "screens/customization/ChangeCharactersPopup.h"
 #include "screens/customization/CustomizationGUI.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
+#include "screens/main/Indicators.h"
 #include "screens/main/MainPage.h"
 #include "screens/main/PlayButton.h"
 #include "screens/messages/Monolog.h"
@@ -191,6 +192,13 @@ void ConnectLayers() {
   gameplay.ChangeCharacterPopupEnable = &GamePage::ChangeCharacterPopupEnable;
   gameplay.ShowChangeCharactersPopup = &ChangeCharactersPopup::ShowOverLevel;
   gameplay.SetPlayButtonText = &MainPage::SetPlayButtonText;
+  gameplay.ShowStars = [](engine::GameObject* display, int count) {
+    if (auto* stars = display ? display->GetComponent<StarsViewController>() : nullptr)
+      stars->ShowStars(count);
+  };
+  gameplay.HideStars = [](engine::GameObject* display) {
+    if (auto* stars = display ? display->GetComponent<StarsViewController>() : nullptr) stars->HideStars();
+  };
   gameplay.OpenGamePage = [](int levelIndex) {
     Tarnwick::UI::PageManager::Open<GamePage>(
         Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, levelIndex));

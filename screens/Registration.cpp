@@ -40,6 +40,8 @@ void RegisterLanguagePopup();
 void RegisterLeaderboardItem();
 void RegisterLeaderboardPopup();
 void RegisterLoadingPage();
+void RegisterIndicators();
+void RegisterLevelSelect();
 void RegisterMainPage();
 void RegisterPlayButton();
 void RegisterMonolog();
@@ -112,6 +114,8 @@ void RegisterScreens() {
   ::RegisterLeaderboardItem();
   ::RegisterLeaderboardPopup();
   ::RegisterLoadingPage();
+  ::RegisterIndicators();
+  ::RegisterLevelSelect();
   ::RegisterMainPage();
   ::RegisterPlayButton();
   ::RegisterMonolog();

@@ -2,15 +2,21 @@
 
 #include <string>
 
-#include "core/PlayerData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "gameplay/hardmode/GamePlusController.h"
+#include "gameplay/level/LevelLoader.h"
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/progress/LevelsController.h"
+#include "gameplay/run/RevivalsController.h"
 #include "gameplay/run/Tutorial.h"
+#include "meta/characters/CharactersManager.h"
 #include "meta/rewards/DailyController.h"
+#include "meta/rewards/DailyQuestsController.h"
+#include "meta/shop/PushWindowsManager.h"
 #include "meta/shop/Subscription.h"
 #include "platform/analytics/MilestoneTracker.h"
 #include "platform/social/LeaderboardManager.h"
@@ -18,12 +24,13 @@
 #include "screens/messages/ButtonsColors.h"
 #include "screens/messages/Dialog.h"
 #include "screens/messages/Monolog.h"
-#include "services/analytics/AnalyticsEvents.h"
+#include "services/analytics/Analytics.h"
 #include "text/catalogue/Texts.h"
 #include "text/localization/LocalizedTexts.h"
 #include "ui/views/BackManager.h"
 #include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePopup.h"
+#include "ui/views/LayerManager.h"
 
 using Tarnwick::UI::MakeViewParam;
 using Tarnwick::UI::ViewParamPtr;
@@ -31,28 +38,28 @@ using Tarnwick::UI::ViewParamPtr;
 engine::Handle<MainPage> MainPage::_instance;
 engine::Handle<engine::Transform> MainPage::CoinsTransform;
 
-void RegisterMainPage() {
-  engine::ComponentRegistry::Register<MainPage>("MainPage", [](engine::FieldTable<MainPage>& t) {
-    t.Field("_settingsButton", &MainPage::_settingsButton)
-        .Field("_levels", &MainPage::_levels)
-        .Field("_dailyBonusButton", &MainPage::_dailyBonusButton)
-        .Field("_dailyBonusButtonText", &MainPage::_dailyBonusButtonText)
-        .Field("_dailyQuestButton", &MainPage::_dailyQuestButton)
-        .Field("_playButton", &MainPage::_playButton)
-        .Field("_upgradeButton", &MainPage::_upgradeButton)
-        .Field("_customizationGui", &MainPage::_customizationGui)
-        .Field("_cinemaButton", &MainPage::_cinemaButton)
-        .Field("_chestButton", &MainPage::_chestButton)
-        .Field("_hardModeButton", &MainPage::_hardModeButton)
-        .Field("_leaderboardButton", &MainPage::_leaderboardButton)
-        .Field("_starsCount", &MainPage::_starsCount);
-  });
-}
-
 namespace {
+
+const engine::Vector3 kUpgradeHandOffset{0.5f, -1.5f, -5};
+const engine::Vector3 kLeaderboardHandOffset{1.3f, -2, -10};
+const engine::Vector3 kHardModeHandOffset{0.5f, -3.5f, -5};
+constexpr float kBlackHoleScroll = 3.0f;
+constexpr float kBlackHolePause = 0.6f;
+constexpr float kPunchTime = 0.6f;
+constexpr float kBackToLevelScroll = 1.6f;
+constexpr float kBackToLevelPause = 1.4f;
+constexpr int kCutsceneStep = 11;
+constexpr int kCutsceneOverStep = 20;
 
 void SetShown(Tarnwick::UI::Button* button, bool shown) {
   if (button) button->gameObject()->SetActive(shown);
+}
+
+// A part the template does not give is named with the template's path; the page goes on
+// without it.
+void Missing(const std::string& part) {
+  engine::Log::Error("[MainPage] The page has no " + part + " in its template " +
+                     Tarnwick::UI::BasePage::MainPagePath);
 }
 
 bool SignedIn() {
@@ -61,12 +68,46 @@ bool SignedIn() {
 
 }  // namespace
 
+void RegisterMainPage() {
+  engine::ComponentRegistry::Register<MainPage>("MainPage", [](engine::FieldTable<MainPage>& t) {
+    t.Field("_scroll", &MainPage::_scroll)
+        .Field("_levelSelectContainer", &MainPage::_levelSelectContainer)
+        .Field("_settingsButton", &MainPage::_settingsButton)
+        .Field("_levels", &MainPage::_levels)
+        .Field("_coinsIndicator", &MainPage::_coinsIndicator)
+        .Field("_dailyBonusButton", &MainPage::_dailyBonusButton)
+        .Field("_dailyBonusButtonText", &MainPage::_dailyBonusButtonText)
+        .Field("_dailyQuestButton", &MainPage::_dailyQuestButton)
+        .Field("_playButton", &MainPage::_playButton)
+        .Field("_upgradeButton", &MainPage::_upgradeButton)
+        .Field("_customizationGui", &MainPage::_customizationGui)
+        .Field("_indicatorsController", &MainPage::_indicatorsController)
+        .Field("_cinemaButton", &MainPage::_cinemaButton)
+        .Field("_chestButton", &MainPage::_chestButton)
+        .Field("_hardModeButton", &MainPage::_hardModeButton)
+        .Field("_leaderboardButton", &MainPage::_leaderboardButton)
+        .Field("_starsCount", &MainPage::_starsCount);
+  });
+}
+
+// --- creation ------------------------------------------------------------------------
+
 void MainPage::OnCreate() {
   _instance = this;
+  GamePlusComicsData = {{"GamePlus/Comics/1", [] { return Texts::Info::Message1(); }},
+                        {"GamePlus/Comics/2", [] { return Texts::Info::Message2(); }},
+                        {"GamePlus/Comics/3", [] { return Texts::Info::Message3(); }}};
+
+  if (IndicatorController* badges = _indicatorsController.Get())
+    badges->Init();
+  else
+    Missing("badges (_indicatorsController)");
+  if (DailyQuestsController::IsAnyQuestCompleted()) IndicatorController::Show(IndicatorType::DailyQuests);
+
   engine::Handle<MainPage> self(this);
   auto bind = [&](Tarnwick::UI::Button* button, const char* name, std::function<void(MainPage&)> action) {
     if (!button) {
-      engine::Log::Error(std::string("[MainPage] The page has no ") + name);
+      Missing(name);
       return;
     }
     button->Click.Add([self, action] {
@@ -80,9 +121,14 @@ void MainPage::OnCreate() {
   bind(_dailyQuestButton.Get(), "daily-quests button",
        [](MainPage&) { ViewsByName::OpenPopup("DailyQuestsPopup"); });
   bind(_leaderboardButton.Get(), "leaderboard button", [](MainPage& p) { p.OnLeaderboardClick(); });
-  bind(_cinemaButton.Get(), "cinema button", [](MainPage&) { ViewsByName::OpenPopup("CinemaPopup"); });
+  // The cinema button may carry its own component; without one it opens its popup by name.
+  if (Tarnwick::UI::Button* b = _cinemaButton.Get(); b && !b->HasClickHandler())
+    bind(b, "cinema button", [](MainPage&) { ViewsByName::OpenPopup("CinemaPopup"); });
   // The chest button is the free chest's: its FreeChestView claims it through the controller.
 
+  _availabilitySub = CharactersManager::AvailabilityChanged.Add([self](CharacterType type, bool available) {
+    if (MainPage* p = self.Get()) p->OnCharacterUnlocked(type, available);
+  });
   auto update = [self] {
     if (MainPage* p = self.Get()) p->UpdateText();
   };
@@ -97,24 +143,89 @@ void MainPage::OnCreate() {
     levels->InitLevels();
     levels->Init();
   } else {
-    engine::Log::Error("[MainPage] The page has no level map (_levels)");
+    Missing("level map (_levels)");
   }
+  if (LevelSelectScroll* scroll = _scroll.Get())
+    scroll->SetContainerRelativePosition(GetScrollPosition(PlayButton::SelectedLevel() - 1));
+  else
+    Missing("map scroll (_scroll)");
+
+  if (CoinsIndicator* coins = _coinsIndicator.Get()) {
+    coins->Initialize();
+    CoinsTransform = coins->SpriteTransform;
+  } else {
+    Missing("coin indicator (_coinsIndicator)");
+  }
+  if (Tarnwick::UI::Button* cinema = _cinemaButton.Get())
+    if (Tarnwick::UI::Button* bonus = _dailyBonusButton.Get()) {
+      engine::Vector3 p = cinema->transform()->position();
+      p.x = bonus->transform()->position().x + kCinemaButtonOffsetX;
+      cinema->transform()->SetPosition(p);
+    }
 }
 
 void MainPage::OnDestroy() {
   for (auto& [event, sub] : _subs) event->Remove(sub);
   _subs.clear();
   Tarnwick::Localization::LocalizedTexts::ChangeLanguage.Remove(_languageSub);
+  CharactersManager::AvailabilityChanged.Remove(_availabilitySub);
+  Tarnwick::UI::BasePopup::CloseComplete.Remove(_popupCloseSub);
+  if (_nextLevel.IsActive()) _nextLevel.Kill();
+  if (_cutscene.IsActive()) _cutscene.Kill();
+  if (_selectionScroll.IsActive()) _selectionScroll.Kill();
+  Tarnwick::UI::HideBlocker(std::exchange(_blocker, {}));
   if (_instance.Get() == this) _instance.Reset();
   Page::OnDestroy();
 }
 
+float MainPage::GetScrollPosition(int index) const {
+  LevelSelectScroll* scroll = _scroll.Get();
+  LevelSelectContainer* container = _levelSelectContainer.Get();
+  if (!scroll || !container || index < 0 || index >= static_cast<int>(_levelsTransform.size()) ||
+      !_levelsTransform[static_cast<size_t>(index)])
+    return 0;
+  engine::BoxCollider* box = scroll->BoxCollider();
+  const float h = box ? box->size.y : scroll->_size.y;
+  const float c = container->Height();
+  // In the content's own frame: the nodes may sit under the anchor that narrow screens scale.
+  const float y = container->transform()
+                      ->InverseTransformPoint(_levelsTransform[static_cast<size_t>(index)]->position())
+                      .y;
+  return 1 - engine::Mathf::InverseLerp((h - c) / 2, (c - h) / 2, y);
+}
+
+engine::Tween MainPage::ScrollTo(float position, float duration) {
+  engine::Handle<LevelSelectScroll> scroll = _scroll;
+  return engine::Tweens::To([scroll] { return scroll ? scroll->ContainerRelativePosition() : 0.0f; },
+                            [scroll](float v) {
+                              if (LevelSelectScroll* s = scroll.Get()) s->SetContainerRelativePosition(v);
+                            },
+                            position, duration);
+}
+
+// --- header and buttons --------------------------------------------------------------
+
+void MainPage::SetDailyBonusVisibility() {
+  // Every platform this game runs on follows the rule for all but the iPhone.
+  SetShown(_dailyBonusButton.Get(), DailyController::CanShowDaily() && Tutorial::IsOver());
+}
+
 void MainPage::UpdateText() {
-  // Every platform here is a desktop one: the button shows while the bonus can be claimed.
-  const bool shown = DailyController::CanShowDaily() && Tutorial::IsOver();
-  SetShown(_dailyBonusButton.Get(), shown);
+  SetDailyBonusVisibility();
   if (auto* text = _dailyBonusButtonText.Get()) text->SetValue(Texts::DailyBonus::DailyBonusText());
 }
+
+void MainPage::SelectCharacterInGui() {
+  if (engine::GameObject* gui = _customizationGui.Get())
+    gui->SendMessage("SelectCharacterInGui", {}, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void MainPage::ShowCharacterUnlock() {
+  if (engine::GameObject* gui = _customizationGui.Get())
+    gui->SendMessage("ShowAnimationUnlockCharacter", {}, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+// --- opening -------------------------------------------------------------------------
 
 void MainPage::OnOpenStart(const ViewParamPtr& param) {
   UpdateText();
@@ -126,11 +237,13 @@ void MainPage::OnOpenStart(const ViewParamPtr& param) {
   SetShown(_cinemaButton.Get(), over);
   SetShown(_chestButton.Get(), over);
   SetShown(_leaderboardButton.Get(), over && SignedIn());
+  SelectCharacterInGui();
 
   _unlockLevel = false;
   _levelIndex = -1;
   if (param) {
-    // The end-of-level popup passes both keys; a set without them is read as none.
+    // Only the end-of-level popup passes a set, always with both keys; a set without
+    // them would throw, so it is logged and read as none.
     if (param->ContainsKey("LevelIndex") && param->ContainsKey("UnlockLevel")) {
       _levelIndex = param->Get<int>("LevelIndex");
       _unlockLevel = param->Get<bool>("UnlockLevel");
@@ -139,6 +252,18 @@ void MainPage::OnOpenStart(const ViewParamPtr& param) {
       engine::Log::Error("[MainPage] Opened with a parameter set without \"LevelIndex\" and \"UnlockLevel\"");
     }
   }
+
+  if (over || LevelsController::GetLastUnlockLevel() < 2) {
+    if (CoinsIndicator* coins = _coinsIndicator.Get()) coins->EnableButton(true);
+    return;
+  }
+  // The tutorial's first level has just been won: the cut-scene to the hard mode.
+  if (_levelIndex < 0) _levelIndex = LevelsController::GetLastUnlockLevel() - 1;
+  Tutorial::SetIsOver(true);
+  Tutorial::IsCutscene = true;
+  _needShowCutscene = true;
+  Tutorial::AssignCameraRaycastLayer();
+  MilestoneTracker::TutorialPassed();
 }
 
 void MainPage::OnOpenComplete() {
@@ -146,30 +271,166 @@ void MainPage::OnOpenComplete() {
   auto main = MusicManager::MainTrack();
   if (main && (!source || source->clip() != main)) MusicManager::PlayMusic(main, true);
   _opened = true;
-  if (Levels* levels = _levels.Get()) levels->InitLevels();
+
+  if (_needShowCutscene) {
+    _needShowCutscene = false;
+    ShowBlackHole();
+    return;
+  }
+  if (_levelIndex != -1 && _unlockLevel && LevelLoader::CheckExistLevel(Zones::Hell, _levelIndex + 1))
+    PlayNextLevelAnimation(!LevelsController::GetCanPlay(_levelIndex + 1));
+  else if (Levels* levels = _levels.Get())
+    levels->InitLevels();
+
+  if (Tutorial::IsOver() && !Tutorial::IsUpgradeOver() && !_unlockLevel &&
+      RevivalsController::CurrentRevivalCount() > 1 && CharactersManager::IsInitialized() &&
+      CharactersManager::GetLevel(CharactersManager::Current()) == 1) {
+    StartUpgradeTutorial();
+    return;
+  }
+  if (_needShowCharacter) {
+    ShowCharacterUnlock();
+    _needShowCharacter = false;
+  }
+  if (!Tutorial::IsOver()) return;
+  if (!Tutorial::IsLeaderboardShown() && _unlockLevel && SignedIn()) {
+    ShowLeaderboardTutorial();
+    return;
+  }
+  PushWindowsManager::Show(PushWindowsManager::PopupType::RateUs);
+  PushWindowsManager::OnCanShow();
 }
 
 void MainPage::OnCloseStart() {
   _opened = false;
 }
 
-void MainPage::BackPressed() {
-  if (!Tarnwick::UI::BackManager::PageLayerActive() || Tarnwick::UI::BackManager::IsLocked) return;
-  auto param = MakeViewParam(Dialog::MessageKey, Texts::Messages::WantToQuit());
-  param->Add(Dialog::PositiveKey, Dialog::Action([] { engine::Application::Quit(); }));
-  param->Add(Dialog::PositiveButtonColor, ButtonsColors::Red);
-  param->Add(Dialog::NegativeButtonColor, ButtonsColors::Green);
-  Tarnwick::UI::MessageBoxManager::Open<Dialog>(param);
+// --- the next level ------------------------------------------------------------------
+
+void MainPage::PlayNextLevelAnimation(bool isVideoLock) {
+  const int next = _levelIndex;  // the 1-based level just played is the next node's index
+  _blocker = Tarnwick::UI::ShowBlocker(Tarnwick::UI::LayerManager::Page());
+  engine::Handle<MainPage> self(this);
+  if (_nextLevel.IsActive()) _nextLevel.Kill();
+  _nextLevel = engine::Tweens::Sequence();
+  _nextLevel.Append(ScrollTo(GetScrollPosition(next), kNextLevelScrollTime));
+  _nextLevel.AppendCallback([next] {
+    std::vector<Level*> nodes = Levels::Data();
+    if (next >= 0 && next < static_cast<int>(nodes.size()))
+      Levels::SetSelectLevel(nodes[static_cast<size_t>(next)]);
+  });
+  _nextLevel.Append(Levels::AnimatedUnlockVideoLevel(next, isVideoLock));
+  _nextLevel.OnComplete([self] {
+    MainPage* p = self.Get();
+    if (!p) return;
+    Tarnwick::UI::HideBlocker(std::exchange(p->_blocker, {}));
+    if (Levels* levels = p->_levels.Get()) levels->InitLevels();
+  });
 }
 
-void MainPage::SetPlayButtonText(bool animated) {
-  (void)animated;
-  MainPage* page = _instance.Get();
-  if (!page) return;
-  if (PlayButton* play = page->_playButton.Get()) play->InitPlayButtonText();
+// --- the guided moments --------------------------------------------------------------
+
+void MainPage::StartButtonTutorial(Tarnwick::UI::Button* button, std::string message,
+                                   engine::Vector3 handOffset) {
+  if (!button) return;
+  Tutorial::AssignCameraRaycastLayer();
+  Tutorial::AssignLayer(button->gameObject());
+  engine::Handle<Tarnwick::UI::Button> target(button);
+  auto param = MakeViewParam(Monolog::MessageKey, std::move(message));
+  param->Closed.Add([target, handOffset] {
+    if (Tarnwick::UI::Button* b = target.Get()) Tutorial::ShowHand(b->transform(), handOffset);
+  });
+  Tarnwick::UI::MessageBoxManager::Open<Monolog>(param);
+  button->ClickOnce.Add([target] {
+    if (Tarnwick::UI::Button* b = target.Get()) Tutorial::ReleaseLayer(b->gameObject());
+    Tutorial::ReleaseCameraRaycastLayer();
+    Tutorial::HideHand();
+  });
 }
+
+void MainPage::StartUpgradeTutorial() {
+  StartButtonTutorial(_upgradeButton.Get(), Texts::Messages::UpgradeTutorialIntro(), kUpgradeHandOffset);
+}
+
+void MainPage::ShowLeaderboardTutorial() {
+  StartButtonTutorial(_leaderboardButton.Get(), Texts::Messages::LeaderboardIntro(), kLeaderboardHandOffset);
+}
+
+void MainPage::ShowBlackHole() {
+  engine::Handle<MainPage> self(this);
+  if (_cutscene.IsActive()) _cutscene.Kill();
+  _cutscene = engine::Tweens::Sequence();
+  const int count = static_cast<int>(_levelsTransform.size());
+  for (int i = 1; i <= count - 2; ++i) {
+    engine::Transform* t = _levelsTransform[static_cast<size_t>(i)];
+    if (!t) continue;
+    _cutscene.Insert((1 - GetScrollPosition(i)) * kBlackHoleScroll,
+                     engine::TransformTweens::DOPunchScale(t, {0.2f, 0.2f, 0}, kPunchTime, 1, 1));
+  }
+  _cutscene.Insert(0, ScrollTo(GetScrollPosition(count - 1), kBlackHoleScroll).SetEase(engine::Ease::Linear));
+  _cutscene.AppendInterval(kBlackHolePause);
+  _cutscene.OnComplete([self] {
+    MainPage* p = self.Get();
+    if (!p) return;
+    if (Tarnwick::UI::Button* hard = p->_hardModeButton.Get()) {
+      Tutorial::ShowHand(hard->transform(), kHardModeHandOffset);
+      Tutorial::AssignLayer(hard->gameObject());
+    }
+    p->_needShowHardModeTutorial = true;
+    if (LevelSelectScroll* scroll = p->_scroll.Get()) scroll->Interactively = false;
+    Analytics::SetTutorialStep(kCutsceneStep);
+  });
+}
+
+void MainPage::PlayBackToLevel() {
+  engine::Handle<MainPage> self(this);
+  if (_cutscene.IsActive()) _cutscene.Kill();
+  _cutscene = engine::Tweens::Sequence();
+  _cutscene.Append(ScrollTo(GetScrollPosition(_levelIndex), kBackToLevelScroll));
+  _cutscene.AppendCallback([self] {
+    if (MainPage* p = self.Get()) p->PlayNextLevelAnimation(false);
+  });
+  _cutscene.AppendInterval(kBackToLevelPause);
+  _cutscene.OnComplete([self] {
+    if (MainPage* p = self.Get()) p->OnCutsceneComplete();
+  });
+}
+
+void MainPage::OnCutsceneComplete() {
+  Analytics::SetTutorialStep(kCutsceneOverStep);
+  Tutorial::IsCutscene = false;
+  if (_needShowCharacter) {
+    ShowCharacterUnlock();
+    _needShowCharacter = false;
+  }
+  if (LevelSelectScroll* scroll = _scroll.Get()) scroll->Interactively = true;
+  Tutorial::ReleaseCameraRaycastLayer();
+  if (CoinsIndicator* coins = _coinsIndicator.Get()) coins->EnableButton(true);
+  SelectCharacterInGui();
+  for (Tarnwick::UI::Button* b : {_dailyQuestButton.Get(), _cinemaButton.Get(), _chestButton.Get()})
+    if (b) b->Show();
+  if (SignedIn())
+    if (Tarnwick::UI::Button* b = _leaderboardButton.Get()) b->Show();
+  SetDailyBonusVisibility();
+}
+
+// --- buttons -------------------------------------------------------------------------
 
 void MainPage::OnHardModeClick() {
+  if (_needShowHardModeTutorial) {
+    _needShowHardModeTutorial = false;
+    Tutorial::HideHand();
+    if (Tarnwick::UI::Button* hard = _hardModeButton.Get()) Tutorial::ReleaseLayer(hard->gameObject());
+    engine::Handle<MainPage> self(this);
+    auto param = MakeViewParam("Data", GamePlusComicsData);
+    param->Add("CloseAction", std::function<void()>([self] {
+                 if (MainPage* p = self.Get()) p->PlayBackToLevel();
+               }));
+    if (!Subscription::Enabled) param->Add("NeedSubscription", true);
+    // Without the comic the way back to the level must still run.
+    if (!ViewsByName::OpenPopup("InfoWindow", param)) PlayBackToLevel();
+    return;
+  }
   if (LevelsController::GetTotalStarsCount() < kStarsForHardMode && !GamePlusController::IsWithoutCheck) {
     auto param = MakeViewParam(Monolog::HeaderKey, Texts::Messages::Oops());
     param->Add(Monolog::MessageKey, Texts::Messages::CollectStars());
@@ -189,4 +450,47 @@ void MainPage::OnLeaderboardClick() {
   Leaderboard::LeaderboardManager::OpenLeaderboard(
       Leaderboard::LeaderboardManager::ScoreLeaderboard(),
       MakeViewParam(Leaderboard::LeaderboardManager::kBlueSkinKey, true));
+}
+
+void MainPage::BackPressed() {
+  if (!Tarnwick::UI::BackManager::PageLayerActive() || Tarnwick::UI::BackManager::IsLocked) return;
+  auto param = MakeViewParam(Dialog::MessageKey, Texts::Messages::WantToQuit());
+  param->Add(Dialog::PositiveKey, Dialog::Action([] { engine::Application::Quit(); }));
+  param->Add(Dialog::PositiveButtonColor, ButtonsColors::Red);
+  param->Add(Dialog::NegativeButtonColor, ButtonsColors::Green);
+  Tarnwick::UI::MessageBoxManager::Open<Dialog>(param);
+}
+
+// --- selection and characters --------------------------------------------------------
+
+void MainPage::SetPlayButtonText(bool animated) {
+  MainPage* page = _instance.Get();
+  if (!page) return;
+  if (animated && CharactersManager::IsInitialized() && !CharactersManager::IsCurrentAvailable()) {
+    if (page->_selectionScroll.IsActive()) page->_selectionScroll.Kill();
+    page->_selectionScroll =
+        page->ScrollTo(page->GetScrollPosition(PlayButton::SelectedLevel() - 1), kSelectionScrollTime);
+  }
+  if (PlayButton* play = page->_playButton.Get()) play->InitPlayButtonText();
+}
+
+void MainPage::OnCharacterUnlocked(CharacterType, bool isAvailable) {
+  if (!isAvailable) return;
+  if (!_opened) {
+    _needShowCharacter = true;
+    return;
+  }
+  if (Tarnwick::UI::BackManager::PageLayerActive()) {
+    ShowCharacterUnlock();
+    return;
+  }
+  // At the next popup's close: shown if nothing is left open by then, dropped either way.
+  Tarnwick::UI::BasePopup::CloseComplete.Remove(_popupCloseSub);
+  engine::Handle<MainPage> self(this);
+  _popupCloseSub = Tarnwick::UI::BasePopup::CloseComplete.Add([self](Tarnwick::UI::BasePopup*) {
+    MainPage* p = self.Get();
+    if (!p) return;
+    Tarnwick::UI::BasePopup::CloseComplete.Remove(p->_popupCloseSub);
+    if (Tarnwick::UI::BackManager::PageLayerActive()) p->ShowCharacterUnlock();
+  });
 }

@@ -19,6 +19,8 @@ void RegisterUnlockLevelPopup() {
       "UnlockLevelPopup", [](engine::FieldTable<UnlockLevelPopup>& t) {
         t.Field("CloseButton", static_cast<engine::Handle<Tarnwick::UI::Button> UnlockLevelPopup::*>(
                                    &Tarnwick::UI::BasePopup::CloseButton))
+            .Field("_container", static_cast<engine::Handle<engine::Transform> UnlockLevelPopup::*>(
+                                     &Tarnwick::UI::Popup::_container))
             .Field("_unlockText", &UnlockLevelPopup::_unlockText)
             .Field("_okButton", &UnlockLevelPopup::_okButton);
       });

@@ -27,6 +27,7 @@
 #include "screens/GamePage.h"
 #include "screens/Registration.h"
 #include "screens/hardmode/GamePlusLevelFinish.h"
+#include "screens/main/MainPage.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartupTrace.h"
 #include "support/LoopbackServer.h"
@@ -95,12 +96,8 @@ class GameRoadTest : public ::testing::Test {
     bool loaded = false;
     auto loadedSub = SceneLoader::Loaded.Add([&] { loaded = true; });
     if (tutorialOver) {
-      // Once the main page is up, open the level the way its play button does.
-      if (!StepUntil([&] {
-            BasePage* main = BasePage::BaseMainPage();
-            return std::find(trace.begin(), trace.end(), "Loading.Open.MainPage") != trace.end() && main &&
-                   main->State == ViewState::Open && !BasePage::IsTransitionInProgress();
-          }))
+      // Over the open main page, open the level the way its play button does.
+      if (!StepUntil([&] { return BasePage::IsOpened<MainPage>() && !BasePage::IsTransitionInProgress(); }))
         return nullptr;
       GamePlusController::SetIsActive(hardMode);
       Tarnwick::UI::PageManager::Open<GamePage>(Tarnwick::UI::MakeViewParam(GamePage::kLevelIndexKey, 1));

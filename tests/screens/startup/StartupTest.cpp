@@ -284,14 +284,14 @@ TEST_F(StartupTest, AFreshStartRunsEveryStepInOrderAndOpensTheGamePageAtLevelOne
   Stop();
 }
 
-TEST_F(StartupTest, WithTheTutorialOverTheMainPagesPlaceIsAskedForAndTheGameGoesOn) {
+TEST_F(StartupTest, WithTheTutorialOverTheMainPageOpensInsteadOfTheFirstLevel) {
   testing_support::LoopbackServer server(kErrorReply);
   ASSERT_TRUE(Start(server.url(), true));
   EXPECT_EQ(Count("Loading.Open.GamePage"), 0);
   EXPECT_TRUE(analytics->steps.empty());
-  // The main page's view is not built yet: its request is logged, nothing else opens.
-  EXPECT_TRUE(log.Has("MainPage"));
-  EXPECT_EQ(opened, Strings{"LoadingPage"});
+  // The loading page's close comes first.
+  for (int i = 0; i < 600 && IndexOf(opened, "MainPage") < 0; ++i) engine::Application::Step();
+  EXPECT_EQ(opened, (Strings{"LoadingPage", "MainPage"}));
   EXPECT_TRUE(engine::Application::Step());
   Stop();
 }

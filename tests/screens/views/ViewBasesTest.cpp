@@ -2,6 +2,7 @@
 #include "gameplay/music/MusicManager.h"
 #include "gameplay/run/Transition.h"
 #include "screens/GamePage.h"
+#include "screens/main/MainPage.h"
 #include "screens/startup/LoadingPage.h"
 #include "screens/views/GlobalEventHandlers.h"
 #include "screens/views/LoadingBlocker.h"
@@ -111,6 +112,7 @@ TEST_F(ViewBasesTest, EveryViewLoadsFromItsTemplateAndAMissingOneIsReportedByPat
   EXPECT_NE(BasePopup::Get<LanguagePopup>(), nullptr);
   EXPECT_NE(BasePage::GetPage<GamePage>(), nullptr);
   EXPECT_NE(BasePage::GetPage<LoadingPage>(), nullptr);
+  EXPECT_NE(BasePage::GetPage<MainPage>(), nullptr);
 
   const auto shipped = BasePopup::TypePath;
   BasePopup::TypePath.insert(BasePopup::TypePath.begin(),

@@ -152,13 +152,24 @@ TEST(CameraAnchor, ChildAnchorCorrectsOnlyYForItsParent) {
   EXPECT_EQ(CameraAnchor::GetParentAnchor(parent->transform()), nullptr);
 }
 
-TEST(CameraAnchor, WithoutACameraOnItsLayerNothingMoves) {
+// The game's one UI camera sits on the default layer and draws every view layer, so an
+// anchor with no camera on its own layer takes the camera that draws it; with neither,
+// nothing moves.
+TEST(CameraAnchor, WithoutACameraOnItsLayerItTakesTheOneThatDrawsItElseNothingMoves) {
   testing_support::HeadlessApp app;
-  MakeUiCamera("UICamera", {.objectLayer = 13});
+  SetScreen(540, 960, {0, 0, 540, 960});
+  MakeUiCamera("UICamera", {.objectLayer = 13, .cullingMask = 1 << 13});
   auto* a = MakeAnchor(Anchor::UpperLeft);
   a->transform()->SetLocalPosition({1, 2, 3});
   app.Step();
   EXPECT_EQ(a->transform()->localPosition(), engine::Vector3(1, 2, 3));
+
+  auto* drawn = MakeAnchor(Anchor::UpperLeft);
+  drawn->gameObject()->SetLayer(13);
+  drawn->gameObject()->SetActive(false);
+  drawn->gameObject()->SetActive(true);
+  app.Step();
+  EXPECT_NE(drawn->transform()->localPosition(), engine::Vector3(0, 0, 0)) << "pinned to the upper left";
 }
 
 TEST(BoxCollider2DScaler, CoversTheScreenAndRefitsAfterASizeChange) {

@@ -107,7 +107,7 @@ TEST(ShopRoad, ALockedLevelShortOfCoinsLeadsToTheShopWhereAPackIsGrantedOnce) {
   std::ofstream(dir / "data/prefs.json")
       << "{\"Tutorial\": {\"string\": \"" << kTrue << "\"}, \"Coins\": {\"string\": \"" << kZero << "\"}}\n";
   const std::string script = dir / "shop.txt";
-  std::ofstream(script) << "await MainPage\nwait 1\ntap MainPage/Content/Map/Level3\nwait 1\n"
+  std::ofstream(script) << "await MainPage\nwait 1\ntap MainPage/Content/MapScroll/Map/Anchor/Level3\nwait 1\n"
                            "tap MainPage/Content/PlayButton\nawait UnlockLevelPopup\nwait 0.5\n"
                            "tap UnlockLevelPopup/Container/Ok\nawait ShopPopup\nwait 1\n"
                            "tap ShopPopup/Container/Packs/Coins2\nawait Monolog\nwait 1\nquit\n";
