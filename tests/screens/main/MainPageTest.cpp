@@ -1,5 +1,6 @@
 // The main page on the game's own road: the level map's selection and scrolling, the
 // play label, the next-level unlock after a won level, and a template with parts missing.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -239,7 +240,7 @@ TEST_F(MainPageTest, TheHardModeButtonWantsThirtyStars) {
   LevelsController::SetStars(10, {true, true, true});
   page->_hardModeButton->Click.Raise();
   EXPECT_TRUE(GamePlusController::IsActive());
-  EXPECT_TRUE(log.Has("[MainPage] GamePlusPage is not in the game yet"));
+  EXPECT_TRUE(StepUntil([] { return UiScript::IsViewOpen("GamePlusPage"); }, 600));
   GamePlusController::SetIsActive(false);
 }
 
@@ -367,11 +368,17 @@ TEST_F(MainPageTest, TheUnlockPopupSellsALevelForExactlyItsPriceAndHalfOfItOffli
     StepFor(1);
     EXPECT_EQ(LevelsController::GetCanPlay(3), c.bought);
     EXPECT_EQ(PlayerData::Coins(), c.bought ? 0 : c.coins);
-    EXPECT_EQ(UiScript::IsViewOpen("UnlockLevelPopup"), !c.bought);
     if (!c.bought) {
-      EXPECT_TRUE(log.Has("ShopPopup"));
-      Tarnwick::UI::BasePopup::CloseLast();
-      StepFor(1);
+      // The shop opens over the popup, which stays on the stack under it.
+      EXPECT_TRUE(StepUntil([] { return UiScript::IsViewOpen("ShopPopup"); }, 600));
+      const auto& stack = Tarnwick::UI::BasePopup::Stack();
+      EXPECT_NE(std::find(stack.begin(), stack.end(), Tarnwick::UI::Type::Of<UnlockLevelPopup>()),
+                stack.end());
+      bool closed = false;
+      Tarnwick::UI::BasePopup::CloseAll([&] { closed = true; });
+      EXPECT_TRUE(StepUntil([&] { return closed && Tarnwick::UI::BasePopup::Stack().empty(); }, 600));
+    } else {
+      EXPECT_FALSE(UiScript::IsViewOpen("UnlockLevelPopup"));
     }
   }
   // Level 4 waits for its video; offline with no video the popup asks half its price.

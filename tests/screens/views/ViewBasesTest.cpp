@@ -115,8 +115,8 @@ TEST_F(ViewBasesTest, EveryViewLoadsFromItsTemplateAndAMissingOneIsReportedByPat
   EXPECT_NE(BasePage::GetPage<MainPage>(), nullptr);
 
   const auto shipped = BasePopup::TypePath;
-  BasePopup::TypePath.insert(BasePopup::TypePath.begin(),
-                             {Tarnwick::UI::Type::Of<PopupWithoutTemplate>(), "UI/Popup/PopupWithoutTemplate"});
+  BasePopup::TypePath.insert(BasePopup::TypePath.begin(), {Tarnwick::UI::Type::Of<PopupWithoutTemplate>(),
+                                                           "UI/Popup/PopupWithoutTemplate"});
   RunToEnd(Tarnwick::UI::PopupManager::LoadAll(), 200);
   BasePopup::TypePath = shipped;
   EXPECT_EQ(log.Count("path: UI/Popup/PopupWithoutTemplate"), 1);

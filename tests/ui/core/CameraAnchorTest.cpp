@@ -158,7 +158,7 @@ TEST(CameraAnchor, ChildAnchorCorrectsOnlyYForItsParent) {
 TEST(CameraAnchor, WithoutACameraOnItsLayerItTakesTheOneThatDrawsItElseNothingMoves) {
   testing_support::HeadlessApp app;
   SetScreen(540, 960, {0, 0, 540, 960});
-  MakeUiCamera("UICamera", {.objectLayer = 13, .cullingMask = 1 << 13});
+  MakeUiCamera("UICamera", {.cullingMask = 1 << 13, .objectLayer = 13});
   auto* a = MakeAnchor(Anchor::UpperLeft);
   a->transform()->SetLocalPosition({1, 2, 3});
   app.Step();

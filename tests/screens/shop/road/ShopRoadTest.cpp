@@ -107,10 +107,11 @@ TEST(ShopRoad, ALockedLevelShortOfCoinsLeadsToTheShopWhereAPackIsGrantedOnce) {
   std::ofstream(dir / "data/prefs.json")
       << "{\"Tutorial\": {\"string\": \"" << kTrue << "\"}, \"Coins\": {\"string\": \"" << kZero << "\"}}\n";
   const std::string script = dir / "shop.txt";
-  std::ofstream(script) << "await MainPage\nwait 1\ntap MainPage/Content/MapScroll/Map/Anchor/Level3\nwait 1\n"
-                           "tap MainPage/Content/PlayButton\nawait UnlockLevelPopup\nwait 0.5\n"
-                           "tap UnlockLevelPopup/Container/Ok\nawait ShopPopup\nwait 1\n"
-                           "tap ShopPopup/Container/Packs/Coins2\nawait Monolog\nwait 1\nquit\n";
+  std::ofstream(script)
+      << "await MainPage\nwait 1\ntap MainPage/Content/MapScroll/Map/Anchor/Level3\nwait 1\n"
+         "tap MainPage/Content/PlayButton\nawait UnlockLevelPopup\nwait 0.5\n"
+         "tap UnlockLevelPopup/Container/Ok\nawait ShopPopup\nwait 1\n"
+         "tap ShopPopup/Container/Packs/Coins2\nawait Monolog\nwait 1\nquit\n";
   const GameRun run = RunGame({"--headless", "--data-dir", dir / "data", "--ui-script", script}, dir, 120);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(Count(run.out, " open popup ShopPopup\n"), 1) << run.out;
