@@ -2,8 +2,6 @@
 // this process (tutorial over, levels and lives as each road needs), then rhythm-runner
 // runs a UI script from the data folder against it.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,21 +15,11 @@
 #include "gameplay/progress/LevelsController.h"
 #include "meta/characters/CharacterLives.h"
 #include "meta/characters/CharactersManager.h"
-
-extern char** environ;
+#include "support/GameProcess.h"
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  bool timedOut = false;
-  std::string out, err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing_support::GameRun;
 
 struct Road {
   const char* name;
@@ -64,40 +52,13 @@ class MainRoadTest : public MainPageFixture, public ::testing::WithParamInterfac
  protected:
   GameRun RunGame(std::vector<std::string> args, double seconds = 120) {
     args.insert(args.begin(), RR_GAME_BINARY);
-    const std::string outPath = dir / "stdout", errPath = dir / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    GameRun run;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return run;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        run.timedOut = true;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!run.timedOut && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = Slurp(outPath);
-    run.err = Slurp(errPath);
-    return run;
+    return testing_support::RunProgram(std::move(args), dir / "stdout", dir / "stderr", seconds);
   }
 
   // The analytics lines of one event, in order.
   std::vector<std::string> Events(const std::string& event) {
     std::vector<std::string> lines;
-    std::istringstream in(Slurp(dir / "analytics.jsonl"));
+    std::istringstream in(testing_support::ReadWholeFile(dir / "analytics.jsonl"));
     for (std::string line; std::getline(in, line);)
       if (line.find("\"sdk\":\"primary\"") != std::string::npos &&
           line.find("\"event\":\"" + event + "\"") != std::string::npos)

@@ -5,9 +5,6 @@
 // into DIR (needs a device that draws, e.g. under xvfb-run).
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,52 +25,16 @@
 #include "harness/LayerWiring.h"
 #include "meta/characters/CharacterLives.h"
 #include "screens/Registration.h"
+#include "support/GameProcess.h"
 #include "support/TestSupport.h"
-
-extern char** environ;
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  bool timedOut = false;
-  std::string out, err;
-};
+using testing_support::GameRun;
 
 GameRun RunGame(std::vector<std::string> args, const testing_support::TempDir& dir, double seconds) {
   args.insert(args.begin(), RR_GAME_BINARY);
-  const std::string outPath = dir / "stdout", errPath = dir / "stderr";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  GameRun run;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return run;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      run.timedOut = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (!run.timedOut && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-  auto slurp = [](const std::string& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  run.out = slurp(outPath);
-  run.err = slurp(errPath);
-  return run;
+  return testing_support::RunProgram(std::move(args), dir / "stdout", dir / "stderr", seconds);
 }
 
 // The test's script with its pictures going to RR_KEEP_SHOTS, or without them.

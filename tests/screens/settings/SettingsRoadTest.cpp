@@ -3,9 +3,6 @@
 // popup, the music switch goes off, and it is still off when the program starts again.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,9 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/TestSupport.h"
-
-extern char** environ;
 
 namespace {
 
@@ -26,43 +22,16 @@ namespace {
 constexpr const char* kTutorialOver =
     R"({"Tutorial": {"string": "AAEAAAD/////AQAAAAAAAAAEAQAAAA5TeXN0ZW0uQm9vbGVhbgEAAAAHbV92YWx1ZQABAQs="}})";
 
-struct GameRun {
-  int exitCode = -1;
-  std::string out;
-};
+using testing_support::GameRun;
 
 // Runs the program headless on data with a script; killed after the time limit.
 GameRun RunScript(const std::string& data, const std::string& scriptPath, const std::string& script,
                   double seconds = 240) {
   std::ofstream(scriptPath) << script;
   const std::string outPath = scriptPath + ".out";
-  std::vector<std::string> args{RR_GAME_BINARY, "--headless", "--data-dir", data, "--ui-script", scriptPath};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  GameRun run;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return run;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-  std::ifstream in(outPath);
-  run.out.assign(std::istreambuf_iterator<char>(in), {});
-  return run;
+  return testing_support::RunProgram(
+      {RR_GAME_BINARY, "--headless", "--data-dir", data, "--ui-script", scriptPath}, outPath, outPath,
+      seconds);
 }
 
 std::vector<std::string> AnalyticsLines(const std::string& data) {
