@@ -36,6 +36,8 @@ class ChangeCharactersPopup final : public Tarnwick::UI::Popup {
   void SelectCharacterInGui();
   void CheckLivesAndStart();
   void OnRestoreLives(bool success);
+  // Back to the main page; the view's OpenMenu(type) stays reachable beside it.
+  using Tarnwick::UI::Popup::OpenMenu;
   void OpenMenu();
   void CharacterUnlocked(CharacterType type, bool isAvailable);
 

@@ -52,7 +52,7 @@ class InfoWindow final : public Tarnwick::UI::Popup {
   int _slideCounter = 0;
   engine::Handle<engine::Transform> _transform;
   std::vector<SlideData> _data;
-  bool _needShowSubscription = false;
+  [[maybe_unused]] bool _needShowSubscription = false;
   std::function<void()> _closeAction;
   float _openTime = 0;
   engine::Sequence _animation;

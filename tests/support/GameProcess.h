@@ -31,8 +31,8 @@ inline std::string ReadWholeFile(const std::string& path) {
 
 // args[0] is the program. Standard output goes to outPath and standard error to errPath
 // (the same path takes both); their texts come back in the result.
-inline GameRun RunProgram(std::vector<std::string> args, const std::string& outPath, const std::string& errPath,
-                          double seconds) {
+inline GameRun RunProgram(std::vector<std::string> args, const std::string& outPath,
+                          const std::string& errPath, double seconds) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
