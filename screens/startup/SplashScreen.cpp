@@ -93,6 +93,9 @@ void BuildMain(engine::Scene&) {
   cam->farClipPlane = 100;
   cam->cullingMask =
       (1 << LayerManager::Page()) | (1 << LayerManager::Popup()) | (1 << LayerManager::MessageBox());
+  // Pages, popups and message boxes share this camera: each layer draws whole over the one
+  // below, or a page sprite ordered high (a carousel's character) would show through a popup.
+  cam->layersInOrder = true;
   ui->AddComponent<SpriteCamera>();
   ui->AddComponent<UICamera>();
 

@@ -29,6 +29,10 @@ class Camera : public Behaviour {
   float farClipPlane = 1000;
   int cullingMask = -1;
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+  // Draws the layers of its mask one after another, lowest number first, each whole layer
+  // over the ones before whatever its sprites' sorting orders (the depth buffer is cleared
+  // between them). For a camera that stacks screens on layers, such as pages under popups.
+  bool layersInOrder = false;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
   Rect rect{0, 0, 1, 1};  // viewport in screen fractions (of the target texture when set)
   // Null draws to the screen; otherwise the camera renders into this texture.

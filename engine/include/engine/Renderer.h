@@ -1,6 +1,7 @@
 #pragma once
 // The base of everything that draws. Its enabled flag switches drawing on and off;
-// sorting order decides what draws over what among transparent draws of one camera.
+// sorting order decides what draws over what among transparent draws of one camera
+// (of one layer, where the camera draws its layers in order).
 #include <cstdint>
 #include <vector>
 

@@ -90,6 +90,40 @@ void Notify(Renderer& r, bool visible) {
   }
 }
 
+void DrawRenderers(gfx::RenderDevice& dev, const Camera& cam, const std::vector<Renderer*>& renderers,
+                   int onlyLayer) {
+  for (Renderer* r : renderers) {
+    const int layer = r->gameObject()->layer();
+    if (!r->isActiveAndEnabled() || !InMask(cam, layer) || (onlyLayer >= 0 && layer != onlyLayer)) continue;
+    try {
+      r->Draw(dev, cam);
+    } catch (const std::exception& e) {
+      Log::Exception(Str("Drawing ", r->gameObject()->name(), " threw: ", e.what()));
+    }
+  }
+}
+
+// One camera's draws. A camera with its layers in order sends each layer as a pass of its
+// own: the device sorts within a pass only, so a sorting order can't lift a sprite over a
+// later layer. Passes after the first keep the colour and clear the depth alone.
+void DrawCamera(gfx::RenderDevice& dev, const Camera& cam, const std::vector<Renderer*>& renderers) {
+  gfx::RenderCamera rc = ToRenderCamera(cam);
+  if (!cam.layersInOrder) {
+    dev.SetCamera(rc);
+    DrawRenderers(dev, cam, renderers, -1);
+    return;
+  }
+  bool first = true;
+  for (int layer = 0; layer < 32; ++layer) {
+    if (!InMask(cam, layer)) continue;
+    if (!first && rc.clearFlags != gfx::ClearFlags::Nothing) rc.clearFlags = gfx::ClearFlags::Depth;
+    first = false;
+    dev.SetCamera(rc);
+    DrawRenderers(dev, cam, renderers, layer);
+  }
+  if (first) dev.SetCamera(rc);  // an empty mask still clears, as any camera does
+}
+
 }  // namespace
 
 void RenderSystem::Install() {
@@ -198,17 +232,7 @@ void RenderSystem::RenderFrame() {
   dev.BeginFrame(Screen::width(), Screen::height());
   // A copy: a renderer's Draw must not change the list being walked.
   std::vector<Renderer*> renderers = Renderer::enabledRenderers();
-  for (Camera* cam : CamerasInDrawOrder()) {
-    dev.SetCamera(ToRenderCamera(*cam));
-    for (Renderer* r : renderers) {
-      if (!r->isActiveAndEnabled() || !InMask(*cam, r->gameObject()->layer())) continue;
-      try {
-        r->Draw(dev, *cam);
-      } catch (const std::exception& e) {
-        Log::Exception(Str("Drawing ", r->gameObject()->name(), " threw: ", e.what()));
-      }
-    }
-  }
+  for (Camera* cam : CamerasInDrawOrder()) DrawCamera(dev, *cam, renderers);
   dev.EndFrame();
   std::vector<std::string> shots = std::move(s.pendingShots);
   s.pendingShots.clear();
@@ -221,15 +245,8 @@ void RenderSystem::RenderCamera(Camera& camera) {
   gfx::RenderDevice& dev = device();
   if (s.offscreen) s.offscreen->MakeCurrent();
   dev.BeginFrame(Screen::width(), Screen::height());
-  dev.SetCamera(ToRenderCamera(camera));
-  for (Renderer* r : Renderer::enabledRenderers()) {
-    if (!r->isActiveAndEnabled() || !InMask(camera, r->gameObject()->layer())) continue;
-    try {
-      r->Draw(dev, camera);
-    } catch (const std::exception& e) {
-      Log::Exception(Str("Drawing ", r->gameObject()->name(), " threw: ", e.what()));
-    }
-  }
+  std::vector<Renderer*> renderers = Renderer::enabledRenderers();
+  DrawCamera(dev, camera, renderers);
   dev.EndFrame();
 }
 

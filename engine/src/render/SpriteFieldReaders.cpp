@@ -113,6 +113,7 @@ struct SpriteFieldReaders {
           .Field("farClipPlane", &Camera::farClipPlane)
           .Field("cullingMask", &Camera::cullingMask)
           .Field("clearFlags", &Camera::clearFlags)
+          .Field("layersInOrder", &Camera::layersInOrder)
           .Field("backgroundColor", &Camera::backgroundColor)
           .Field("rect", &Camera::rect);
     });

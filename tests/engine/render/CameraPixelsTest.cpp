@@ -43,6 +43,40 @@ TEST_F(CameraPixels, CamerasDrawInDepthOrderAndOnlyTheLayersOfTheirMask) {
   (void)world;
 }
 
+// One camera stacking screens on layers (pages 0, popups 13, message boxes 16): a page
+// sprite ordered high must still draw under the popup, the popup under the message box.
+TEST_F(CameraPixels, ACameraWithItsLayersInOrderDrawsEachLayerOverTheOnesBelowIt) {
+  SimpleSprite* page = Place("Red", 0, 16);     // the whole screen
+  SimpleSprite* popup = Place("Green", 13, 4);  // 16x16 in the middle
+  SimpleSprite* box = Place("Blue", 16, 2);     // 8x8 up and right of the middle
+  page->sortingOrder = 100;
+  popup->sortingOrder = 5;
+  box->sortingOrder = -5;
+  popup->transform()->SetPosition({0, 0, 5});  // farther than the page, too
+  Camera* cam = AddCamera("UI", 0, (1 << 0) | (1 << 13) | (1 << 16), Color::black());
+  cam->layersInOrder = true;
+  app->Step();
+  EXPECT_EQ(Pixel(36, 36), kBlue);
+  EXPECT_EQ(Pixel(26, 26), kGreen);
+  EXPECT_EQ(Pixel(5, 5), kRed);  // later layers clear the depth only, not the colour
+
+  // Within a layer the sorting order still decides.
+  SimpleSprite* over = Place("Red", 13, 1);  // 4x4 over the popup's lower left
+  over->transform()->SetPosition({-6, -6, 0});
+  over->sortingOrder = 6;
+  app->Step();
+  EXPECT_EQ(Pixel(26, 26), kRed);
+  over->sortingOrder = 4;
+  app->Step();
+  EXPECT_EQ(Pixel(26, 26), kGreen);
+
+  // Without it the page's order lifts it over both, as in any one camera.
+  cam->layersInOrder = false;
+  app->Step();
+  EXPECT_EQ(Pixel(36, 36), kRed);
+  EXPECT_EQ(Pixel(26, 26), kRed);
+}
+
 TEST_F(CameraPixels, ADisabledCameraDrawsNothing) {
   Place("Red", 0, 16);
   Camera* cam = AddCamera("Camera");
