@@ -81,7 +81,8 @@ void Tutorial::AssignCameraRaycastLayer() {
     // The one UI camera also touches popups and message boxes: remember its whole mask.
     if (!_raycastLimited) _savedRaycastMask = ui->raycastLayerMask;
     _raycastLimited = true;
-    ui->AssignRaycastLayerMask(1 << LayerHelper::Tutorial);
+    // The guided moments explain themselves in message boxes, which must still close.
+    ui->AssignRaycastLayerMask(1 << LayerHelper::Tutorial | 1 << LayerHelper::MessageBox);
   }
   if (engine::Camera* host = cam->camera()) host->cullingMask |= 1 << LayerHelper::Tutorial;
 }
