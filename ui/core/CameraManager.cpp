@@ -36,24 +36,26 @@ engine::GameObject* OverlapPoint(engine::Vector2 p, int mask) {
 engine::GameObject* HitObject(UICamera* camera, engine::Vector2 screenPos, RaycastType type) {
   engine::Camera* host = camera->HostCamera();
   if (!host) return nullptr;
+  const int mask =
+      camera->FilteredMask() & (CameraManager::TouchableLayers ? CameraManager::TouchableLayers() : ~0);
   switch (type) {
     case RaycastType::Physics3D: {
       engine::Ray ray = host->ScreenPointToRay({screenPos.x, screenPos.y, 0});
       engine::RaycastHit hit;
-      if (!engine::Physics::Raycast(ray, host->farClipPlane - host->nearClipPlane, camera->FilteredMask(),
-                                    hit))
-        return nullptr;
+      if (!engine::Physics::Raycast(ray, host->farClipPlane - host->nearClipPlane, mask, hit)) return nullptr;
       return hit.collider->gameObject();
     }
     case RaycastType::Physics2D: {
       engine::Vector3 w = host->ScreenToWorldPoint({screenPos.x, screenPos.y, 0});
-      return OverlapPoint({w.x, w.y}, camera->FilteredMask());
+      return OverlapPoint({w.x, w.y}, mask);
     }
   }
   throw std::out_of_range("raycastType");
 }
 
 }  // namespace
+
+std::function<int()> CameraManager::TouchableLayers;
 
 std::vector<UICamera*>& CameraManager::AllCameras() {
   static std::vector<UICamera*> cameras;

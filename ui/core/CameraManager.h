@@ -1,6 +1,7 @@
 #pragma once
 // The registry of UI cameras, highest depth first, and the hit test of a screen point
 // against the UI they draw.
+#include <functional>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -24,6 +25,10 @@ class CameraManager {
   static RaycastType LastRaycastType;
   static engine::Event<engine::Camera*> CameraAdded;
   static engine::Event<engine::Camera*> CameraRemoved;
+
+  // When set, the layers touches may reach at all, on top of each camera's own mask: the
+  // view stacks keep the page under an open popup, and both under a message box, untouched.
+  static std::function<int()> TouchableLayers;
 
   static void RegisterCamera(UICamera* camera);
   static void UnRegisterCamera(UICamera* camera);
