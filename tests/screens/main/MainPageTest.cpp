@@ -15,6 +15,8 @@
 #include "gameplay/progress/LevelsController.h"
 #include "gameplay/progress/LevelsData.h"
 #include "harness/UiScript.h"
+#include "meta/rewards/DailyController.h"
+#include "meta/shop/Subscription.h"
 #include "screens/GamePage.h"
 #include "screens/main/UnlockLevelPopup.h"
 #include "text/catalogue/Texts.h"
@@ -436,6 +438,57 @@ TEST_F(MainPageTest, ACharacterUnlockedUnderAPopupIsShownWhenThePopupCloses) {
 
   CharactersManager::SetCharacterAvailable(locked[1], true);
   EXPECT_EQ(probe->shown, 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct DailyButtonCase {
+  engine::RuntimePlatform platform;
+  bool canClaim;
+  bool subscribed;
+  bool visible;
+  bool vipLabel;
+  const char* opens;
+};
+
+// Off the iPhone the daily-bonus button is there only while a bonus waits. On the iPhone it
+// stays while no subscription runs, labelled VIP and leading to the subscription until a
+// bonus can be claimed.
+TEST_F(MainPageTest, TheDailyBonusButtonFollowsThePlatformTheBonusAndTheSubscription) {
+  using P = engine::RuntimePlatform;
+  const DailyButtonCase cases[] = {
+      {P::LinuxPlayer, true, false, true, false, "DailyBonusPopup"},
+      {P::LinuxPlayer, false, false, false, false, nullptr},
+      {P::Android, false, false, false, false, nullptr},
+      {P::IPhonePlayer, false, false, true, true, "SubscriptionPopup"},
+      {P::IPhonePlayer, false, true, false, true, nullptr},
+      {P::IPhonePlayer, true, true, true, false, "DailyBonusPopup"},
+      {P::IPhonePlayer, true, false, true, false, "DailyBonusPopup"},
+  };
+  MainPage* page = StartToMainPage();
+  ASSERT_NE(page, nullptr);
+  for (const DailyButtonCase& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.platform)) + " claim " + std::to_string(c.canClaim) +
+                 " subscribed " + std::to_string(c.subscribed));
+    engine::Platform::SetCurrentForTests(c.platform);
+    Subscription::SetEnabled(c.subscribed);
+    DailyController::SetCanShowDaily(c.canClaim);
+    ASSERT_EQ(DailyController::CanShowDaily(), c.canClaim);
+    EXPECT_EQ(Active(page->_dailyBonusButton->gameObject()), c.visible);
+    EXPECT_EQ(page->_dailyBonusButtonText->Value(),
+              c.vipLabel ? Texts::Buttons::Vip() : Texts::DailyBonus::DailyBonusText());
+    if (!c.opens) continue;
+    page->_dailyBonusButton->Click.Raise();
+    EXPECT_TRUE(StepUntil([&] { return UiScript::IsViewOpen(c.opens); }, 600));
+    EXPECT_FALSE(UiScript::IsViewOpen(std::string(c.opens) == "SubscriptionPopup" ? "DailyBonusPopup"
+                                                                                  : "SubscriptionPopup"));
+    Tarnwick::UI::BasePopup::CloseAll(nullptr);
+    ASSERT_TRUE(StepUntil([] { return Tarnwick::UI::BasePopup::IsStackEmpty(); }, 600));
+  }
+  engine::Platform::ClearCurrentForTests();
+  Subscription::SetEnabled(false);
 }
 
 }  // namespace
