@@ -10,14 +10,18 @@
 #include "engine/Messages.h"
 #include "engine/Platform.h"
 #include "gameplay/hardmode/GamePlusController.h"
+#include "gameplay/hints/HandAnimation.h"
 #include "gameplay/map/Level.h"
 #include "gameplay/map/Levels.h"
 #include "gameplay/progress/LevelsController.h"
 #include "gameplay/progress/LevelsData.h"
 #include "harness/UiScript.h"
+#include "meta/rewards/BoostersManager.h"
 #include "meta/rewards/DailyController.h"
 #include "meta/shop/Subscription.h"
 #include "screens/GamePage.h"
+#include "screens/daily/BoosterBadges.h"
+#include "screens/main/Indicators.h"
 #include "screens/main/UnlockLevelPopup.h"
 #include "text/catalogue/Texts.h"
 #include "ui/views/BaseMessageBox.h"
@@ -307,6 +311,9 @@ TEST_F(MainPageTest, TheFirstWonLevelLeadsThroughTheCutSceneToTheHardModeAndBack
   EXPECT_TRUE(Tutorial::IsOver());
   EXPECT_TRUE(Tutorial::IsCutscene);
   EXPECT_FALSE(page->_coinsIndicator->IsButtonEnabled());
+  HandAnimation* hand = page->_playButton->_hand.Get();
+  ASSERT_NE(hand, nullptr) << "the hand waits on the play button for the way back";
+  EXPECT_TRUE(Active(hand->gameObject()));
   // The sweep takes 3 s, the last punch ends at 3.6 s, then a pause; then the map is held
   // still and the entry waits.
   StepFor(5);
@@ -331,6 +338,52 @@ TEST_F(MainPageTest, TheFirstWonLevelLeadsThroughTheCutSceneToTheHardModeAndBack
   EXPECT_FALSE(page->IsBlocked());
   for (auto* b : {page->_dailyQuestButton.Get(), page->_cinemaButton.Get(), page->_chestButton.Get()})
     EXPECT_TRUE(Active(b->gameObject())) << b->gameObject()->name();
+  // The hand led to the play button; the press that starts level 2 takes it away.
+  EXPECT_TRUE(Active(hand->gameObject()));
+  page->_playButton->_button->Click.Raise();
+  EXPECT_EQ(page->_playButton->_hand.Get(), nullptr);
+  EXPECT_FALSE(Active(hand->gameObject()));
+  EXPECT_TRUE(StepUntil([&] { return Tarnwick::UI::BasePage::IsOpened<GamePage>() && Settled(); }));
+}
+
+// A returning player's page has no hand on its play button.
+TEST_F(MainPageTest, AfterTheTutorialThePlayButtonHasNoHand) {
+  MainPage* page = StartToMainPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->_playButton->_hand.Get(), nullptr);
+  std::vector<HandAnimation*> hands;
+  page->gameObject()->GetComponentsInChildren<HandAnimation>(hands);
+  for (HandAnimation* h : hands) EXPECT_FALSE(Active(h->gameObject())) << h->gameObject()->name();
+}
+
+// The boosters panel under the coins slides in with the first coin booster and out with
+// the last; the subscription's own booster neither shows nor hides it.
+TEST_F(MainPageTest, TheBoostersPanelUnderTheCoinsFollowsTheCoinBoosters) {
+  MainPage* page = StartToMainPage();
+  ASSERT_NE(page, nullptr);
+  auto* panel = page->GetComponentInChildren<PanelIndicator>(true);
+  auto* row = page->GetComponentInChildren<BoosterVisualController>(true);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(row, nullptr);
+  const engine::Vector3 coins = page->_coinsIndicator->transform()->position();
+  const engine::Vector3 at = panel->transform()->position();
+  EXPECT_LT(at.y, coins.y);
+  EXPECT_NEAR(at.x, coins.x, 1.0f) << "the panel sits under the coins";
+  StepFor(0.8f);
+  EXPECT_FALSE(panel->_isBoosterShown);
+  BoostersManager::Add(BoosterType::CoinsX2, 60, false);
+  StepFor(0.8f);
+  EXPECT_TRUE(panel->_isBoosterShown);
+  EXPECT_EQ(row->Views.size(), 1u);
+  EXPECT_NEAR(panel->_boosterPanel->transform()->localScale().x, 1, 1e-3);
+
+  BoostersManager::Add(BoosterType::Vip, 60, true);
+  BoostersManager::Remove(BoosterType::CoinsX2);
+  StepFor(0.8f);
+  EXPECT_FALSE(panel->_isBoosterShown) << "only the Vip booster is left";
+  EXPECT_TRUE(row->Views.empty());
+  EXPECT_NEAR(panel->_boosterPanel->transform()->localScale().x, 0, 1e-3);
+  BoostersManager::Remove(BoosterType::Vip);
 }
 
 }  // namespace
