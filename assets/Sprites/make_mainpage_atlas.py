@@ -489,11 +489,11 @@ def main_page():
                                           "Outline": True, "_font": "DejaVuSans"}]),
     ])
     # Under the coins: the held coin boosters' badges, sliding in while there is one.
-    boosters = node("Boosters", [-9.55, 5.55, -1.2], [
+    boosters = node("Boosters", [-9.35, 5.45, -1.2], [
         {"type": "PanelIndicator", "_container": "Holder", "_boosterPanel": "Holder/Panel"},
     ], [node("Holder", [0, 0, 0], children=[
         node("Panel", [0, 0, 0], [{"type": "BoosterVisualController", "_container": "Row"}],
-             [node("Row", [0, 0, 0])])])])
+             [node("Row", [0, 0, 0])])])], scale=[1.5, 1.5, 1])
     header = node("Header", [0, 6.75, -1], [
         {"type": "SlicedSprite", "collection": ATLAS, "sprite": "HeaderBar", "dimensions": [2100, 110]}])
     content_children = [
@@ -524,8 +524,8 @@ def main_page():
             {"type": "PlayButton", "_button": ".", "_buttonText": "Content/Label", "_hand": "Hand"},
         ], [node("Content", [0, 0, -0.1], children=[
             text("Label", [0, 0, 0], "Play", 0.6, [4.3, 1.2], rich=True)]),
-            # The fingertip is the hand's origin: it taps the button's lower right.
-            sprite("Hand", [0.9, -0.2, -0.6], "Hand", collection="Sprites/Hints",
+            # The fingertip is the hand's origin: it taps the button's right end, clear of the label.
+            sprite("Hand", [1.75, -0.15, -0.6], "Hand", collection="Sprites/Hints",
                    extra=[{"type": "HandAnimation"}])]),
     ]
     return node("MainPage", [0, 0, 0], [
