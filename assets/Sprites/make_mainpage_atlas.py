@@ -488,17 +488,26 @@ def main_page():
         node("Value", [1.35, 0, -0.1], [{"type": "Text", "_text": "0", "_scale": 0.5, "_boundary": [2, 0.7],
                                           "Outline": True, "_font": "DejaVuSans"}]),
     ])
+    # Under the coins: the held coin boosters' badges, sliding in while there is one.
+    boosters = node("Boosters", [-9.35, 5.45, -1.2], [
+        {"type": "PanelIndicator", "_container": "Holder", "_boosterPanel": "Holder/Panel"},
+    ], [node("Holder", [0, 0, 0], children=[
+        node("Panel", [0, 0, 0], [{"type": "BoosterVisualController", "_container": "Row"}],
+             [node("Row", [0, 0, 0])])])], scale=[1.5, 1.5, 1])
     header = node("Header", [0, 6.75, -1], [
         {"type": "SlicedSprite", "collection": ATLAS, "sprite": "HeaderBar", "dimensions": [2100, 110]}])
     content_children = [
         scroll,
         header,
         coins,
+        boosters,
         text("Stars", [-4.6, 6.75, -1.2], "0/30", 0.5, [3, 0.8], rich=True),
         button("Settings", [9.4, 6.75, -1.2], "Buttons/Blue", [0.95, 0.9], None,
                extra=[sprite("Icon", [0, 0, -0.05], "Icon/Settings", scale=[0.75, 0.75, 1])]),
+        # The page writes this label itself (VIP on the iPhone while no bonus waits), so it has
+        # no translation of its own to overwrite it.
         side_button("DailyBonus", [-8.485, 3.6, -1], "Buttons/Yellow", "Icon/Gift", "Daily bonus",
-                    "dailyBonus_dailyBonusText", "DailyBonus"),
+                    None, "DailyBonus"),
         side_button("DailyQuests", [-8.6, 2.3, -1], "Buttons/Blue", "Icon/Quests", "Daily quests", "daily_quests",
                     "DailyQuests"),
         side_button("Cinema", [-8.6, 1.0, -1], "Buttons/Blue", "Icon/Cinema", "Cinema", "buttons_cinema", "Cinema"),
@@ -512,9 +521,12 @@ def main_page():
              "dimensions": [460, 140]},
             {"type": "BoxCollider", "size": [4.6, 1.4, 0.1]},
             {"type": "AnimatedButton", "_container": "Content"},
-            {"type": "PlayButton", "_button": ".", "_buttonText": "Content/Label"},
+            {"type": "PlayButton", "_button": ".", "_buttonText": "Content/Label", "_hand": "Hand"},
         ], [node("Content", [0, 0, -0.1], children=[
-            text("Label", [0, 0, 0], "Play", 0.6, [4.3, 1.2], rich=True)])]),
+            text("Label", [0, 0, 0], "Play", 0.6, [4.3, 1.2], rich=True)]),
+            # The fingertip is the hand's origin: it taps the button's right end, clear of the label.
+            sprite("Hand", [1.75, -0.15, -0.6], "Hand", collection="Sprites/Hints",
+                   extra=[{"type": "HandAnimation"}])]),
     ]
     return node("MainPage", [0, 0, 0], [
         {"type": "MainPage", "_scroll": "Content/MapScroll", "_levelSelectContainer": "Content/MapScroll/Map",

@@ -205,14 +205,23 @@ engine::Tween MainPage::ScrollTo(float position, float duration) {
 
 // --- header and buttons --------------------------------------------------------------
 
+namespace {
+bool OnIPhone() {
+  return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+}
+}  // namespace
+
 void MainPage::SetDailyBonusVisibility() {
-  // Every platform this game runs on follows the rule for all but the iPhone.
-  SetShown(_dailyBonusButton.Get(), DailyController::CanShowDaily() && Tutorial::IsOver());
+  // On the iPhone the button doubles as the way to the subscription while no bonus waits.
+  const bool wanted = DailyController::CanShowDaily() || (OnIPhone() && !Subscription::Enabled);
+  SetShown(_dailyBonusButton.Get(), wanted && Tutorial::IsOver());
 }
 
 void MainPage::UpdateText() {
   SetDailyBonusVisibility();
-  if (auto* text = _dailyBonusButtonText.Get()) text->SetValue(Texts::DailyBonus::DailyBonusText());
+  if (auto* text = _dailyBonusButtonText.Get())
+    text->SetValue(OnIPhone() && !DailyController::CanShowDaily() ? Texts::Buttons::Vip()
+                                                                  : Texts::DailyBonus::DailyBonusText());
 }
 
 void MainPage::SelectCharacterInGui() {
@@ -442,6 +451,10 @@ void MainPage::OnHardModeClick() {
 }
 
 void MainPage::OnDailyBonusClick() {
+  if (OnIPhone() && !DailyController::CanShowDaily()) {
+    ViewsByName::OpenPopup("SubscriptionPopup");
+    return;
+  }
   ViewsByName::OpenPopup("DailyBonusPopup");
   MilestoneTracker::DailyBonusClicked();
 }

@@ -49,6 +49,22 @@ void PlayButton::Awake() {
   });
 }
 
+// The template's hand points at the button for the tutorial's way back to the map (the
+// first visit of the page, its cut-scene included); a returning player never sees it.
+void PlayButton::OnEnable() {
+  HandAnimation* hand = _hand.Get();
+  if (!hand) return;
+  if (Tutorial::IsOver() && !Tutorial::IsCutscene)
+    ReleaseHand();
+  else
+    hand->Play();
+}
+
+void PlayButton::ReleaseHand() {
+  if (HandAnimation* hand = _hand.Get()) Tarnwick::UI::Recycler::Release(hand);
+  _hand.Reset();
+}
+
 void PlayButton::OnDestroy() {
   if (Tarnwick::UI::Button* button = _button.Get()) button->Click.Remove(_clickSub);
   Tarnwick::Localization::LocalizedTexts::ChangeLanguage.Remove(_languageSub);
@@ -73,11 +89,10 @@ void PlayButton::InitPlayButtonText() {
 
 void PlayButton::OnClickPlayButton() {
   TryStartGame();
+  // The tutorial is marked over as the page opens after its first level, so the hand the
+  // player was led to goes at the first press whatever the flag says.
+  ReleaseHand();
   if (Tutorial::IsOver()) return;
-  if (HandAnimation* hand = _hand.Get()) {
-    Tarnwick::UI::Recycler::Release(hand);
-    _hand.Reset();
-  }
   if (Tarnwick::UI::Button* button = _button.Get()) Tutorial::ReleaseLayer(button->gameObject());
   Tutorial::ReleaseCameraRaycastLayer();
 }

@@ -31,8 +31,10 @@ class PlayButton final : public engine::Behaviour {
   static int SelectedLevel();
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
+  void ReleaseHand();
   engine::Subscription _clickSub, _languageSub;
 };

@@ -10,12 +10,18 @@
 #include "engine/Messages.h"
 #include "engine/Platform.h"
 #include "gameplay/hardmode/GamePlusController.h"
+#include "gameplay/hints/HandAnimation.h"
 #include "gameplay/map/Level.h"
 #include "gameplay/map/Levels.h"
 #include "gameplay/progress/LevelsController.h"
 #include "gameplay/progress/LevelsData.h"
 #include "harness/UiScript.h"
+#include "meta/rewards/BoostersManager.h"
+#include "meta/rewards/DailyController.h"
+#include "meta/shop/Subscription.h"
 #include "screens/GamePage.h"
+#include "screens/daily/BoosterBadges.h"
+#include "screens/main/Indicators.h"
 #include "screens/main/UnlockLevelPopup.h"
 #include "text/catalogue/Texts.h"
 #include "ui/views/BaseMessageBox.h"
@@ -305,6 +311,9 @@ TEST_F(MainPageTest, TheFirstWonLevelLeadsThroughTheCutSceneToTheHardModeAndBack
   EXPECT_TRUE(Tutorial::IsOver());
   EXPECT_TRUE(Tutorial::IsCutscene);
   EXPECT_FALSE(page->_coinsIndicator->IsButtonEnabled());
+  HandAnimation* hand = page->_playButton->_hand.Get();
+  ASSERT_NE(hand, nullptr) << "the hand waits on the play button for the way back";
+  EXPECT_TRUE(Active(hand->gameObject()));
   // The sweep takes 3 s, the last punch ends at 3.6 s, then a pause; then the map is held
   // still and the entry waits.
   StepFor(5);
@@ -329,6 +338,52 @@ TEST_F(MainPageTest, TheFirstWonLevelLeadsThroughTheCutSceneToTheHardModeAndBack
   EXPECT_FALSE(page->IsBlocked());
   for (auto* b : {page->_dailyQuestButton.Get(), page->_cinemaButton.Get(), page->_chestButton.Get()})
     EXPECT_TRUE(Active(b->gameObject())) << b->gameObject()->name();
+  // The hand led to the play button; the press that starts level 2 takes it away.
+  EXPECT_TRUE(Active(hand->gameObject()));
+  page->_playButton->_button->Click.Raise();
+  EXPECT_EQ(page->_playButton->_hand.Get(), nullptr);
+  EXPECT_FALSE(Active(hand->gameObject()));
+  EXPECT_TRUE(StepUntil([&] { return Tarnwick::UI::BasePage::IsOpened<GamePage>() && Settled(); }));
+}
+
+// A returning player's page has no hand on its play button.
+TEST_F(MainPageTest, AfterTheTutorialThePlayButtonHasNoHand) {
+  MainPage* page = StartToMainPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->_playButton->_hand.Get(), nullptr);
+  std::vector<HandAnimation*> hands;
+  page->gameObject()->GetComponentsInChildren<HandAnimation>(hands);
+  for (HandAnimation* h : hands) EXPECT_FALSE(Active(h->gameObject())) << h->gameObject()->name();
+}
+
+// The boosters panel under the coins slides in with the first coin booster and out with
+// the last; the subscription's own booster neither shows nor hides it.
+TEST_F(MainPageTest, TheBoostersPanelUnderTheCoinsFollowsTheCoinBoosters) {
+  MainPage* page = StartToMainPage();
+  ASSERT_NE(page, nullptr);
+  auto* panel = page->GetComponentInChildren<PanelIndicator>(true);
+  auto* row = page->GetComponentInChildren<BoosterVisualController>(true);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(row, nullptr);
+  const engine::Vector3 coins = page->_coinsIndicator->transform()->position();
+  const engine::Vector3 at = panel->transform()->position();
+  EXPECT_LT(at.y, coins.y);
+  EXPECT_NEAR(at.x, coins.x, 1.0f) << "the panel sits under the coins";
+  StepFor(0.8f);
+  EXPECT_FALSE(panel->_isBoosterShown);
+  BoostersManager::Add(BoosterType::CoinsX2, 60, false);
+  StepFor(0.8f);
+  EXPECT_TRUE(panel->_isBoosterShown);
+  EXPECT_EQ(row->Views.size(), 1u);
+  EXPECT_NEAR(panel->_boosterPanel->transform()->localScale().x, 1, 1e-3);
+
+  BoostersManager::Add(BoosterType::Vip, 60, true);
+  BoostersManager::Remove(BoosterType::CoinsX2);
+  StepFor(0.8f);
+  EXPECT_FALSE(panel->_isBoosterShown) << "only the Vip booster is left";
+  EXPECT_TRUE(row->Views.empty());
+  EXPECT_NEAR(panel->_boosterPanel->transform()->localScale().x, 0, 1e-3);
+  BoostersManager::Remove(BoosterType::Vip);
 }
 
 }  // namespace
@@ -436,6 +491,57 @@ TEST_F(MainPageTest, ACharacterUnlockedUnderAPopupIsShownWhenThePopupCloses) {
 
   CharactersManager::SetCharacterAvailable(locked[1], true);
   EXPECT_EQ(probe->shown, 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct DailyButtonCase {
+  engine::RuntimePlatform platform;
+  bool canClaim;
+  bool subscribed;
+  bool visible;
+  bool vipLabel;
+  const char* opens;
+};
+
+// Off the iPhone the daily-bonus button is there only while a bonus waits. On the iPhone it
+// stays while no subscription runs, labelled VIP and leading to the subscription until a
+// bonus can be claimed.
+TEST_F(MainPageTest, TheDailyBonusButtonFollowsThePlatformTheBonusAndTheSubscription) {
+  using P = engine::RuntimePlatform;
+  const DailyButtonCase cases[] = {
+      {P::LinuxPlayer, true, false, true, false, "DailyBonusPopup"},
+      {P::LinuxPlayer, false, false, false, false, nullptr},
+      {P::Android, false, false, false, false, nullptr},
+      {P::IPhonePlayer, false, false, true, true, "SubscriptionPopup"},
+      {P::IPhonePlayer, false, true, false, true, nullptr},
+      {P::IPhonePlayer, true, true, true, false, "DailyBonusPopup"},
+      {P::IPhonePlayer, true, false, true, false, "DailyBonusPopup"},
+  };
+  MainPage* page = StartToMainPage();
+  ASSERT_NE(page, nullptr);
+  for (const DailyButtonCase& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.platform)) + " claim " + std::to_string(c.canClaim) +
+                 " subscribed " + std::to_string(c.subscribed));
+    engine::Platform::SetCurrentForTests(c.platform);
+    Subscription::SetEnabled(c.subscribed);
+    DailyController::SetCanShowDaily(c.canClaim);
+    ASSERT_EQ(DailyController::CanShowDaily(), c.canClaim);
+    EXPECT_EQ(Active(page->_dailyBonusButton->gameObject()), c.visible);
+    EXPECT_EQ(page->_dailyBonusButtonText->Value(),
+              c.vipLabel ? Texts::Buttons::Vip() : Texts::DailyBonus::DailyBonusText());
+    if (!c.opens) continue;
+    page->_dailyBonusButton->Click.Raise();
+    EXPECT_TRUE(StepUntil([&] { return UiScript::IsViewOpen(c.opens); }, 600));
+    EXPECT_FALSE(UiScript::IsViewOpen(std::string(c.opens) == "SubscriptionPopup" ? "DailyBonusPopup"
+                                                                                  : "SubscriptionPopup"));
+    Tarnwick::UI::BasePopup::CloseAll(nullptr);
+    ASSERT_TRUE(StepUntil([] { return Tarnwick::UI::BasePopup::IsStackEmpty(); }, 600));
+  }
+  engine::Platform::ClearCurrentForTests();
+  Subscription::SetEnabled(false);
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              -1,
              0,
-             0}),
+             0},
+        Road{"TheCoinsOpenTheShop", "shop.txt", LevelOneWon, {}, 0, -1, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
