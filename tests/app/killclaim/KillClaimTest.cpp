@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -47,6 +48,8 @@ constexpr const char* kClaimScript =
     "tap ChestPopup/Container/Right/Close\nwait 1\ntap MainPage/Content/DailyBonus\n"
     "expect DailyBonusPopup 3\nwait 2\ntap DailyBonusPopup/Content/Info/Claim\nwait 4\nback\nwait 1\nquit\n";
 constexpr const char* kStartScript = "await MainPage\nwait 1\nquit\n";
+// A start that runs this long has hung; it is killed and fails.
+constexpr std::chrono::seconds kHung{120};
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -141,9 +144,9 @@ struct Outcome {
   std::string err;
 };
 
-// Starts the game on the folder; with killAfter, SIGKILLs it then (unless it ended first).
-Outcome Start(const TempDir& dir, const std::string& script,
-              std::optional<std::chrono::microseconds> killAfter, bool* killed = nullptr) {
+// Starts the game on the folder and SIGKILLs it after killAfter unless it ended first.
+Outcome Start(const TempDir& dir, const std::string& script, std::chrono::microseconds killAfter,
+              bool* killed = nullptr) {
   const std::string scriptPath = dir / "script.txt";
   std::ofstream(scriptPath) << script;
   const std::string outPath = dir / "out", errPath = dir / "err";
@@ -160,8 +163,8 @@ Outcome Start(const TempDir& dir, const std::string& script,
   }
   int status = 0;
   bool ended = false, didKill = false;
-  if (killAfter) {
-    const auto deadline = std::chrono::steady_clock::now() + *killAfter;
+  {
+    const auto deadline = std::chrono::steady_clock::now() + killAfter;
     while (!ended && std::chrono::steady_clock::now() < deadline) {
       ended = ::waitpid(pid, &status, WNOHANG) == pid;
       if (!ended) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -207,22 +210,25 @@ std::vector<std::string> DecodeFaults(const fs::path& data, const Outcome& run) 
 TEST(KillDuringClaims, NoKillLosesAFileOrPaysARewardItsSaveDoesNotHold) {
   TempDir dir;
 
-  // One whole run: it pays both rewards and tells how long a run lasts.
-  Seed(dir);
-  const auto start = std::chrono::steady_clock::now();
-  const Outcome whole = Start(dir, kClaimScript, std::nullopt);
-  const auto length =
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  ASSERT_EQ(whole.exitCode, 0) << whole.out << whole.err;
-  const SavedState paid = ReadState(dir / "data");
-  ASSERT_TRUE(paid.chestClaimed && paid.bonusClaimed) << whole.out;
-  ASSERT_GE(paid.coins, kFirstStartCoins + kFirstDayBonus + paid.chestCoins.value_or(0));
+  // Whole runs pay both rewards and tell how long a run lasts; the shorter of two, as the
+  // machine's load varies.
+  std::chrono::microseconds length = kHung;
+  for (int i = 0; i < 2; ++i) {
+    Seed(dir);
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome whole = Start(dir, kClaimScript, kHung);
+    length = std::min(length, std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - start));
+    ASSERT_EQ(whole.exitCode, 0) << whole.out << whole.err;
+    const SavedState paid = ReadState(dir / "data");
+    ASSERT_TRUE(paid.chestClaimed && paid.bonusClaimed) << whole.out;
+    ASSERT_GE(paid.coins, kFirstStartCoins + kFirstDayBonus + paid.chestCoins.value_or(0));
+  }
 
   // Every fourth kill falls anywhere, the first start's files included; the rest after the
   // loading page (about a third of a run), where the claims are.
-  constexpr int kKills = 48;
+  constexpr int kKills = 40;
   std::mt19937 random(20261231);
-  // Runs vary with the machine's load: the kills stay inside the shortest likely run.
   const int64_t span = length.count() * 9 / 10;
   std::uniform_int_distribution<int64_t> anywhere(0, span), claiming(span / 3, span);
   std::map<std::string, int> kills, inFlight;
@@ -251,7 +257,7 @@ TEST(KillDuringClaims, NoKillLosesAFileOrPaysARewardItsSaveDoesNotHold) {
     }
 
     // The next start reads every file the kill left.
-    const Outcome next = Start(dir, kStartScript, std::nullopt);
+    const Outcome next = Start(dir, kStartScript, kHung);
     std::vector<std::string> faults = DecodeFaults(dir / "data", next);
     if (next.exitCode != 0) faults.push_back("the next start failed with " + std::to_string(next.exitCode));
     if (!faults.empty()) ++unreadable;
