@@ -92,6 +92,7 @@ struct SavedState {
   int coins = kFirstStartCoins;   // no balance saved yet: the next start grants the first coins
   bool chestClaimed = false;      // the next wait is saved
   bool bonusClaimed = false;      // the day is saved as taken
+  int bonusDay = 0;               // the calendar\'s next day, moved on when the bonus\'s coins have landed
   std::optional<int> chestCoins;  // what the reel drew, when it drew coins
   bool chestDrewBooster = false;
   bool boosterSaved = false;  // a chest booster is the only thing that writes the boosters' file here
@@ -113,6 +114,8 @@ SavedState ReadState(const fs::path& data) {
   constexpr uint64_t kTicks = (uint64_t{1} << 62) - 1;
   s.chestClaimed = (TrailingValue(typed("TimerEndTime"), 8) & kTicks) != 0;
   s.bonusClaimed = (TrailingValue(typed("LastTimeBonusReward"), 8) & kTicks) != 0;
+  if (const std::string day = typed("LoginDays"); !day.empty())
+    s.bonusDay = static_cast<int32_t>(TrailingValue(day, 4));
   // The reel's draw is known from its event, sent when the reward is granted.
   std::istringstream events(Read(data / "analytics.jsonl"));
   for (std::string line; std::getline(events, line);) {
@@ -232,7 +235,7 @@ TEST(KillDuringClaims, NoKillLosesAFileOrPaysARewardItsSaveDoesNotHold) {
   const int64_t span = length.count() * 9 / 10;
   std::uniform_int_distribution<int64_t> anywhere(0, span), claiming(span / 3, span);
   std::map<std::string, int> kills, inFlight;
-  int inconsistent = 0, unreadable = 0;
+  int inconsistent = 0, unreadable = 0, calendarBehind = 0;
   for (int i = 0; i < kKills; ++i) {
     Seed(dir);
     const std::chrono::microseconds after(i % 4 == 0 ? anywhere(random) : claiming(random));
@@ -255,6 +258,10 @@ TEST(KillDuringClaims, NoKillLosesAFileOrPaysARewardItsSaveDoesNotHold) {
     } else if (banked < owed) {
       ++inFlight[phase];
     }
+    // The claim time is saved at the tap and the calendar moves on when the flight ends: a
+    // kill in between leaves today taken (no second pay today) but the same day next time.
+    const int chestPart = s.chestClaimed ? s.chestCoins.value_or(0) : 0;
+    if (s.bonusClaimed && s.bonusDay == 0 && banked > chestPart) ++calendarBehind;
 
     // The next start reads every file the kill left.
     const Outcome next = Start(dir, kStartScript, kHung);
@@ -269,7 +276,8 @@ TEST(KillDuringClaims, NoKillLosesAFileOrPaysARewardItsSaveDoesNotHold) {
 
   if (std::getenv("RR_KILL_REPORT")) {
     std::cout << kKills << " kills over " << length.count() / 1000 << " ms runs; " << inconsistent
-              << " inconsistent, " << unreadable << " unreadable\n";
+              << " inconsistent, " << unreadable << " unreadable, " << calendarBehind
+              << " with the bonus paid and its day not yet moved on\n";
     for (const auto& [phase, n] : kills)
       std::cout << "  " << phase << ": " << n << " (coins still flying: " << inFlight[phase] << ")\n";
   }
