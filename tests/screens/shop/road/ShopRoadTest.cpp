@@ -94,8 +94,8 @@ TEST(ShopRoad, ALockedLevelShortOfCoinsLeadsToTheShopWhereAPackIsGrantedOnce) {
 TEST(OfferQueueRoad, AFirstWinOfLevelThreeOpensTheSpecialOfferBackOnTheMainPage) {
   TempDir dir;
   std::filesystem::create_directories(dir / "data");
-  std::ofstream(dir / "data/prefs.json") << "{\"FirstStart\": {\"int\": 0}, \"Tutorial\": {\"string\": \"" << kTrue
-                                         << "\"}, \"UpgradeTutorial\": {\"string\": \"" << kTrue
+  std::ofstream(dir / "data/prefs.json") << "{\"FirstStart\": {\"int\": 0}, \"Tutorial\": {\"string\": \""
+                                         << kTrue << "\"}, \"UpgradeTutorial\": {\"string\": \"" << kTrue
                                          << "\"}, \"LeaderboardShown\": {\"string\": \"" << kTrue << "\"}}\n";
   const std::string script = dir / "offer.txt";
   std::ofstream(script) << "await GamePage\nwait 1\ntap GamePage/StartButton\ntrack " << RR_ASSETS_DIR
