@@ -29,6 +29,7 @@
 #include "screens/main/MainPage.h"
 #include "screens/messages/MonologHelper.h"
 #include "screens/rewards/ChestPopup.h"
+#include "screens/shop/OfferPopups.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "text/catalogue/Texts.h"
 #include "ui/views/BackManager.h"
@@ -183,8 +184,8 @@ void EndGamePopup::OnOpenStart(const ViewParamPtr&) {
     if (auto* b = _replayButton.Get()) b->transform()->SetLocalPosition(_originalExitButtonPosition);
     if (auto* b = _exitButton.Get()) b->transform()->SetLocalPosition(_originalReplayButtonPosition);
     AnalyticsEvents::LevelFailed(_levelNumber, attempts);
-    // The starter pack's own popup is not built yet, so it has never been shown.
-    if (_levelNumber >= 4 && out.starterPackAvailable())
+    // One starter pack a run: once its popup has shown, failures stop queueing it.
+    if (_levelNumber >= 4 && out.starterPackAvailable() && !PackOfferPopup::IsShown)
       out.queueOffer(PushWindowsManager::PopupType::StarterPack);
   }
 

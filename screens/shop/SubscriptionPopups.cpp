@@ -50,6 +50,7 @@ void SubscriptionPopup::Refresh() {
 
 void SubscriptionPopup::OnOpenStart(const ViewParamPtr&) {
   Refresh();
+  if (TextScroll* scroll = _scroll.Get()) scroll->SetContainerRelativePosition(0);
   // The grant handler lives from the opening to the closing.
   PurchaseManager::PurchaseComplete.Remove(_grant);
   engine::Handle<SubscriptionPopup> self(this);
@@ -99,6 +100,7 @@ void ChainSubscriptionPopup::Refresh() {
 
 void ChainSubscriptionPopup::OnOpenStart(const ViewParamPtr&) {
   Refresh();
+  if (TextScroll* scroll = _scroll.Get()) scroll->SetContainerRelativePosition(0);
   if (auto* left = _leftAnchor.Get()) {
     left->SetOffsetX(-300);
     left->ForceUpdateTransform();
@@ -231,7 +233,8 @@ void RegisterSubscriptionPopups() {
         Tarnwick::UI::FullscreenPopup::AddFields(t);
         t.Field("_infoText", &SubscriptionPopup::_infoText)
             .Field("_priceText", &SubscriptionPopup::_priceText)
-            .Field("_startButton", &SubscriptionPopup::_startButton);
+            .Field("_startButton", &SubscriptionPopup::_startButton)
+            .Field("_scroll", &SubscriptionPopup::_scroll);
       });
   engine::ComponentRegistry::Register<ChainSubscriptionPopup>(
       "ChainSubscriptionPopup", [](engine::FieldTable<ChainSubscriptionPopup>& t) {
@@ -243,6 +246,7 @@ void RegisterSubscriptionPopups() {
             .Field("_startButton", &ChainSubscriptionPopup::_startButton)
             .Field("_headerText", &ChainSubscriptionPopup::_headerText)
             .Field("_texts", &ChainSubscriptionPopup::_texts)
-            .Field("_leftAnchor", &ChainSubscriptionPopup::_leftAnchor);
+            .Field("_leftAnchor", &ChainSubscriptionPopup::_leftAnchor)
+            .Field("_scroll", &ChainSubscriptionPopup::_scroll);
       });
 }

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteBase.h"
 #include "engine/tween/Sequence.h"
 #include "meta/shop/Pack.h"
+#include "screens/settings/TextScroll.h"
 #include "screens/views/FullscreenPopup.h"
 #include "screens/views/Popup.h"
 #include "text/component/Text.h"
@@ -22,6 +23,8 @@ class SubscriptionPopup final : public Tarnwick::UI::FullscreenPopup {
   engine::Handle<Tarnwick::UI::Text> _infoText;
   engine::Handle<Tarnwick::UI::Text> _priceText;
   engine::Handle<Tarnwick::UI::Button> _startButton;
+  // The terms text under the offer; each opening starts it from the top.
+  engine::Handle<TextScroll> _scroll;
 
   void Refresh();
   void OnDestroy() override;
@@ -47,6 +50,7 @@ class ChainSubscriptionPopup final : public Tarnwick::UI::Popup {
   engine::Handle<Tarnwick::UI::Text> _headerText;
   std::vector<engine::Handle<Tarnwick::UI::Text>> _texts;
   engine::Handle<Tarnwick::UI::CameraAnchor> _leftAnchor;
+  engine::Handle<TextScroll> _scroll;
 
   void Refresh();
   void OnDestroy() override;

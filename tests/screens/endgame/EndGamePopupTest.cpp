@@ -20,6 +20,7 @@
 #include "gameplay/run/Tutorial.h"
 #include "meta/rewards/BoostersManager.h"
 #include "screens/endgame/EndGamePopup.h"
+#include "screens/shop/OfferPopups.h"
 #include "text/catalogue/Texts.h"
 #include "ui/views/BaseMessageBox.h"
 
@@ -219,6 +220,15 @@ TEST_F(EndGamePopupTest, FailureThatBeatsTheRecordStoresItAndExitCountsAnAttempt
   Seconds(0.5f);
   EXPECT_TRUE(Has("main:4:stay"));
   EXPECT_EQ(TemporarySaver::Instance().GetAttempts(4), before + 1);
+}
+
+TEST_F(EndGamePopupTest, AStarterPackAlreadyShownThisRunIsNotQueuedAgain) {
+  PackOfferPopup::IsShown = true;
+  Run(5, 20, {false, false, false}, 0);
+  Open();
+  PackOfferPopup::IsShown = false;
+  EXPECT_TRUE(Has("level_failed"));
+  EXPECT_FALSE(Has("offer:starter"));
 }
 
 TEST_F(EndGamePopupTest, FailureBelowTheRecordEnablesButtonsAtOnce) {

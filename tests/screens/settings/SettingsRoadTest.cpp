@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Platform.h"
 #include "support/GameProcess.h"
 #include "support/TestSupport.h"
 
@@ -86,6 +87,24 @@ TEST(SettingsRoad, TheMainPagesButtonOpensTheSettingsAndTheMusicStaysOffAfterARe
   EXPECT_EQ(CountMusic(after, before.size(), false), 1);
   EXPECT_EQ(CountMusic(after, before.size(), true), 0);
   EXPECT_EQ(SavedSwitch(data, "Music"), 0);
+}
+
+// The language picked on the road, from the main page's settings through the language
+// popup, is the one the next start comes up in. (The labels themselves are checked in
+// the screenshots the script data/language.txt takes.)
+TEST(SettingsRoad, TheLanguagePickedFromTheSettingsIsKeptForTheNextStart) {
+  testing_support::TempDir dir;
+  const std::string data = dir.path() + "/data";
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "/prefs.json") << kTutorialOver;
+  const GameRun run =
+      RunScript(data, dir.path() + "/language.txt",
+                "await MainPage\nwait 1\ntap MainPage/Content/Settings\nawait SettingsPopup\nwait 1\n"
+                "tap SettingsPopup/Container/Language\nawait LanguagePopup\nwait 1\n"
+                "tap LanguagePopup/Container/Russian\nwait 1\nback\nawait SettingsPopup\nwait 0.5\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(SavedSwitch(data, "Localization_language_index"),
+            static_cast<int>(engine::SystemLanguage::Russian));
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // during the closing; the special offer's grant handler leaves a closed popup alone; the
 // subscription pages take the subscription pack once and close; and the offer queue
 // opens one waiting offer, only with no popup open.
+#include <type_traits>
+
 #include "ShopFixture.h"
 #include "gameplay/run/Tutorial.h"
 #include "meta/shop/Subscription.h"
+#include "screens/settings/TermsContainer.h"
+#include "screens/settings/TextScroll.h"
 #include "screens/shop/OfferPopups.h"
 #include "screens/shop/SubscriptionPopups.h"
 #include "text/catalogue/Texts.h"
@@ -113,6 +117,33 @@ TEST_F(OfferPopupsTest, TheSubscriptionPagesTakeTheirPackOnceAndClose) {
   EXPECT_FALSE(chain->_startButton->gameObject()->activeSelf());
   Subscription::Enabled = false;
   EXPECT_TRUE(page->_startButton->gameObject()->activeSelf());
+}
+
+TEST_F(OfferPopupsTest, BothSubscriptionPagesReopenWithTheirTermsScrolledToTheTop) {
+  // The terms left scrolled to their end by the player, whose touch stopped the automatic
+  // scroll: each opening starts them from the top again.
+  auto check = [this](auto* page, const char* name) {
+    ASSERT_NE(page, nullptr) << name;
+    TextScroll* scroll = page->_scroll.Get();
+    ASSERT_NE(scroll, nullptr) << name << " has no terms scroll";
+    EXPECT_NE(scroll->GetComponentInChildren<TermsContainer>(true), nullptr) << name;
+    scroll->AutoScroll = false;
+    scroll->SetContainerRelativePosition(1);
+    using Page = std::remove_pointer_t<decltype(page)>;
+    EXPECT_EQ(OpenPopup<Page>(), page) << name;
+    ASSERT_FALSE(scroll->IsContainerLocked()) << name << ": the terms fit, nothing to scroll";
+    EXPECT_NEAR(scroll->ContainerRelativePosition(), 0, 0.01f) << name;
+    BasePopup::CloseAll(nullptr);
+    Seconds(0.8f);
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    check(
+        BasePopup::Get<SubscriptionPopup>() ? BasePopup::Get<SubscriptionPopup>() : Load<SubscriptionPopup>(),
+        "SubscriptionPopup");
+    check(BasePopup::Get<ChainSubscriptionPopup>() ? BasePopup::Get<ChainSubscriptionPopup>()
+                                                   : Load<ChainSubscriptionPopup>(),
+          "ChainSubscriptionPopup");
+  }
 }
 
 TEST_F(OfferPopupsTest, TheQueueOpensOneWaitingOfferOnlyWithNoPopupOpen) {

@@ -88,4 +88,30 @@ TEST(ShopRoad, ALockedLevelShortOfCoinsLeadsToTheShopWhereAPackIsGrantedOnce) {
   EXPECT_EQ(Count(analytics, R"("event":"purchase_completed","params":{"packname":"coins_pack_2"})"), 1);
 }
 
+// A first win of level 3 queues the special offer while the game page is open; the main
+// page, back from the level, opens it once its opening is over. The upgrade and
+// leaderboard tutorials are over, so nothing else takes the main page's turn.
+TEST(OfferQueueRoad, AFirstWinOfLevelThreeOpensTheSpecialOfferBackOnTheMainPage) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data/prefs.json") << "{\"FirstStart\": {\"int\": 0}, \"Tutorial\": {\"string\": \""
+                                         << kTrue << "\"}, \"UpgradeTutorial\": {\"string\": \"" << kTrue
+                                         << "\"}, \"LeaderboardShown\": {\"string\": \"" << kTrue << "\"}}\n";
+  const std::string script = dir / "offer.txt";
+  std::ofstream(script) << "await GamePage\nwait 1\ntap GamePage/StartButton\ntrack " << RR_ASSETS_DIR
+                        << "/Levels/Hell/3.input\nwait 60\nawait EndGamePopup\nwait 6\n"
+                           "tap EndGamePopup/Container/Exit\nawait ChestPopup\nwait 9\n"
+                           "tap ChestPopup/Container/Right/Close\nawait MainPage\n"
+                           "expect SpecialOfferPopup 10\nwait 2\nquit\n";
+  const GameRun run =
+      RunGame({"--headless", "--level", "3", "--data-dir", dir / "data", "--ui-script", script}, dir, 280);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const size_t main = run.out.find(" open page MainPage\n");
+  const size_t offer = run.out.find(" open popup SpecialOfferPopup\n");
+  ASSERT_NE(offer, std::string::npos) << run.out;
+  EXPECT_LT(main, offer) << "offers wait for the main page\n" << run.out;
+  EXPECT_EQ(Count(run.out, " open popup SpecialOfferPopup\n"), 1) << run.out;
+  EXPECT_EQ(Count(run.out, " open popup PackOfferPopup\n"), 0) << "a win queues no starter pack";
+}
+
 }  // namespace
