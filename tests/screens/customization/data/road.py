@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Runs a UI script on the real game for a seeded player, then checks what it left behind:
-road.py GAME SCRIPT COINS [--seed WORD]... [--event JSON]... [--coins N] [--fails-at LINE]
+road.py GAME SCRIPT COINS [--seed WORD]... [--event JSON]... [--once JSON]... [--coins N]
+        [--fails-at LINE]
 Each --event is a piece of an analytics line ("event":...,"params":{...}); they must all be
-found, in the order given. --coins is the balance saved at the end. --fails-at: the script
-must fail at that line (a refused step) rather than pass.
+found, in the order given; each --once piece exactly once. --coins is the balance saved at the
+end. --fails-at (one or more): the script must fail at one of those lines, a refused step,
+rather than pass.
 """
 import argparse
 import base64
@@ -31,8 +33,9 @@ def main():
     p.add_argument("coins")
     p.add_argument("--seed", action="append", default=[])
     p.add_argument("--event", action="append", default=[])
+    p.add_argument("--once", action="append", default=[])
     p.add_argument("--coins", dest="balance", type=int)
-    p.add_argument("--fails-at", type=int)
+    p.add_argument("--fails-at", type=int, action="append", default=[])
     a = p.parse_args()
     with tempfile.TemporaryDirectory() as data:
         subprocess.run([sys.executable, os.path.join(HERE, "seed_prefs.py"), data, a.coins] + a.seed, check=True)
@@ -40,7 +43,8 @@ def main():
                              capture_output=True, text=True, timeout=600)
         print(run.stdout)
         wanted = 1 if a.fails_at else 0
-        if run.returncode != wanted or (a.fails_at and f"FAILED line {a.fails_at} " not in run.stdout):
+        failed_where = any(f"FAILED line {n} " in run.stdout for n in a.fails_at)
+        if run.returncode != wanted or (a.fails_at and not failed_where):
             print(run.stderr[-3000:])
             sys.exit(f"the script exited {run.returncode}, not {wanted}")
         with open(os.path.join(data, "analytics.jsonl")) as f:
@@ -51,6 +55,9 @@ def main():
             if found < 0:
                 sys.exit(f"no {piece} after the events before it in:\n{events}")
             at = found + len(piece)
+        for piece in a.once:
+            if events.count(piece) != 1:
+                sys.exit(f"{piece} is there {events.count(piece)} times, not once, in:\n{events}")
         if a.balance is not None and saved_coins(data) != a.balance:
             sys.exit(f"the saved balance is {saved_coins(data)}, not {a.balance}")
 
