@@ -35,6 +35,8 @@ const char* const kUsage =
     "      await VIEW        wait until VIEW is open (fails after 60 game seconds)\n"
     "      expect VIEW SECS  fail unless VIEW is open within SECS game seconds\n"
     "      tap PATH          touch the control at object path PATH (e.g. MainPage/Content/PlayButton)\n"
+    "      drag PATH DX DY SECS  (or swipe) touch PATH, move the finger DX,DY screen pixels (y down)\n"
+    "                        over SECS game seconds, then lift it\n"
     "      back              press and release the back key\n"
     "      press | release   the runner's input down | up\n"
     "      track FILE        play an input track (the --input format) from here on, under the commands after "

@@ -22,11 +22,9 @@
 #include "platform/social/LeaderboardManager.h"
 #include "screens/GamePage.h"
 #include "screens/customization/ChangeCharactersPopup.h"
-#include "screens/customization/CustomizationGUI.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/main/Indicators.h"
 #include "screens/main/MainPage.h"
-#include "screens/main/PlayButton.h"
 #include "screens/messages/Monolog.h"
 #include "screens/rewards/ChestPopup.h"
 #include "screens/shop/InstagramPopup.h"
@@ -127,21 +125,6 @@ void ConnectShop() {
     }
   };
 }
-// The main page carries the character area in its customization node, with the page's own
-// play and upgrade buttons; each opening of the page selects the current character in it.
-void HostCustomizationOnMainPage(Tarnwick::UI::BasePage* page) {
-  auto* main = dynamic_cast<MainPage*>(page);
-  // Before the characters are loaded (tools, some tests) the page has no characters to show.
-  if (!main || !CharactersManager::IsInitialized()) return;
-  engine::GameObject* node = main->_customizationGui.Get();
-  if (!node) return;
-  CustomizationGUI* gui = node->GetComponentInChildren<CustomizationGUI>(true);
-  if (!gui) {
-    PlayButton* play = main->_playButton.Get();
-    gui = CustomizationGUI::Host(node, play ? play->_button.Get() : nullptr, main->_upgradeButton.Get());
-  }
-  if (gui) gui->SelectCharacterInGui();
-}
 }  // namespace
 
 void ConnectLayers() {
@@ -209,11 +192,6 @@ void ConnectLayers() {
   };
   // The level map follows availability through its own event; relayed once, however often
   // the layers are connected.
-  static const bool hosted = [] {
-    Tarnwick::UI::BasePage::OpenStart.Add(&HostCustomizationOnMainPage);
-    return true;
-  }();
-  (void)hosted;
   static const bool relayed = [] {
     CharactersManager::AvailabilityChanged.Add([](CharacterType type, bool available) {
       LevelMapLinks::AvailabilityChanged.Raise(type, available);

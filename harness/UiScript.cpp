@@ -1,5 +1,6 @@
 #include "harness/UiScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,15 @@ bool ParseSeconds(const std::string& text, double& out) {
   const double v = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0) return false;
   out = v;
+  return true;
+}
+
+// Screen pixels: a finite number, either sign.
+bool ParsePixels(const std::string& text, float& out) {
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 1e5) return false;
+  out = static_cast<float>(v);
   return true;
 }
 
@@ -118,6 +128,14 @@ bool Parse(const std::string& text, std::vector<Command>& commands, std::string&
       if (args != 1) return fail("tap needs one object path");
       c.verb = Verb::Tap;
       c.arg = w[1];
+    } else if (verb == "drag" || verb == "swipe") {
+      if (args != 4) return fail(verb + " needs an object path, DX, DY and seconds");
+      c.verb = Verb::Drag;
+      c.arg = w[1];
+      if (!ParsePixels(w[2], c.move.x) || !ParsePixels(w[3], c.move.y))
+        return fail(verb + " needs DX and DY in pixels (numbers), not '" + w[2] + " " + w[3] + "'");
+      if (!ParseSeconds(w[4], c.seconds))
+        return fail(verb + " needs seconds (a number, 0 or more), not '" + w[4] + "'");
     } else if (verb == "wait") {
       if (args != 1) return fail("wait needs seconds");
       c.verb = Verb::Wait;
@@ -307,6 +325,32 @@ bool Runner::Advance() {
           Next();
         }
         return true;
+      case Verb::Drag: {
+        if (_phase == 0) {
+          std::string error;
+          if (!ControlScreenPosition(c.arg, _touchFrom, error)) {
+            Fail("can't drag: " + error);
+            return false;
+          }
+          _touch = _touchFrom;
+          engine::Input::InjectTouch(kFinger, engine::TouchPhase::Began, _touch);
+          _phase = 1;
+          return true;
+        }
+        // Moved every frame along the line, so the control sees a steady swipe; the last
+        // move reaches the end before the finger lifts there.
+        const double t = c.seconds > 0 ? std::min(1.0, (now - _started) / c.seconds) : 1.0;
+        if (_phase == 1) {
+          _touch = {_touchFrom.x + c.move.x * static_cast<float>(t),
+                    _touchFrom.y + c.move.y * static_cast<float>(t)};
+          engine::Input::InjectTouch(kFinger, engine::TouchPhase::Moved, _touch);
+          if (t >= 1.0 - 1e-9) _phase = 2;
+          return true;
+        }
+        engine::Input::InjectTouch(kFinger, engine::TouchPhase::Ended, _touch);
+        Next();
+        return true;
+      }
       case Verb::Back:
         if (_phase == 0) {
           engine::Input::InjectKey(engine::KeyCode::Escape, true);

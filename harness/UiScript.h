@@ -8,6 +8,9 @@
 //   expect VIEW SECS    # VIEW must be open within SECS game seconds, else the run fails
 //   tap PATH            # touch the control at object path PATH ("LanguagePopup/Container/
 //                       # German") at its screen position: down, and up the next frame
+//   drag PATH DX DY SECS  # a finger down on the control at PATH, moved DX,DY screen pixels
+//                       # (y down, as the screen reads) over SECS game seconds, then up;
+//                       # "swipe" is the same command
 //   back                # the back key, pressed and released
 //   press               # the runner's input down (the jump key) ...
 //   release             # ... and up again
@@ -37,14 +40,15 @@ constexpr int kBadScript = 2;
 // How long an await waits, in game seconds, before the run fails as stuck.
 constexpr double kAwaitLimit = 60;
 
-enum class Verb { Await, Expect, Tap, Back, Press, Release, Track, Wait, Shot, Quit };
+enum class Verb { Await, Expect, Tap, Drag, Back, Press, Release, Track, Wait, Shot, Quit };
 
 struct Command {
   Verb verb = Verb::Quit;
-  std::string arg;     // await, expect: the view's type name; tap: the object path; shot, track: the file
-  double seconds = 0;  // expect, wait
-  int line = 0;        // in the script, from 1
-  std::string text;    // the line as written, for messages
+  std::string arg;  // await, expect: the view's type name; tap, drag: the object path; shot, track: the file
+  double seconds = 0;    // expect, wait, drag
+  engine::Vector2 move;  // drag: how far the finger goes, in screen pixels
+  int line = 0;          // in the script, from 1
+  std::string text;      // the line as written, for messages
 };
 
 // False with "line N: what is wrong: the line" on the first line that does not parse.
@@ -88,6 +92,7 @@ class Runner {
   int _phase = 0;       // within the current command: 0 not started
   double _started = 0;  // game time the current command started
   engine::Vector2 _touch;
+  engine::Vector2 _touchFrom;  // drag: where the finger went down
   // The input track playing, and how many frames of it have passed.
   InputTrack _track;
   size_t _trackNext = 0;

@@ -20,6 +20,7 @@ void RegisterDailyQuestElement();
 void RegisterDailyQuestsPopup();
 void RegisterDay();
 void RegisterDebugPopup();
+void RegisterDebugManager();
 void RegisterDialog();
 void RegisterEndGamePopup();
 void RegisterGameOverPopup();
@@ -94,6 +95,7 @@ void RegisterScreens() {
   ::RegisterDailyQuestsPopup();
   ::RegisterDay();
   ::RegisterDebugPopup();
+  ::RegisterDebugManager();
   ::RegisterDialog();
   ::RegisterEndGamePopup();
   ::RegisterGameOverPopup();

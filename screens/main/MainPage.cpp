@@ -20,6 +20,7 @@
 #include "meta/shop/Subscription.h"
 #include "platform/analytics/MilestoneTracker.h"
 #include "platform/social/LeaderboardManager.h"
+#include "screens/customization/CustomizationGUI.h"
 #include "screens/main/ViewsByName.h"
 #include "screens/messages/ButtonsColors.h"
 #include "screens/messages/Dialog.h"
@@ -224,14 +225,21 @@ void MainPage::UpdateText() {
                                                                   : Texts::DailyBonus::DailyBonusText());
 }
 
+CustomizationGUI* MainPage::Customization() {
+  if (!CharactersManager::IsInitialized()) return nullptr;
+  engine::GameObject* node = _customizationGui.Get();
+  if (!node) return nullptr;
+  if (CustomizationGUI* gui = node->GetComponentInChildren<CustomizationGUI>(true)) return gui;
+  PlayButton* play = _playButton.Get();
+  return CustomizationGUI::Host(node, play ? play->_button.Get() : nullptr, _upgradeButton.Get());
+}
+
 void MainPage::SelectCharacterInGui() {
-  if (engine::GameObject* gui = _customizationGui.Get())
-    gui->SendMessage("SelectCharacterInGui", {}, engine::SendMessageOptions::DontRequireReceiver);
+  if (CustomizationGUI* gui = Customization()) gui->SelectCharacterInGui();
 }
 
 void MainPage::ShowCharacterUnlock() {
-  if (engine::GameObject* gui = _customizationGui.Get())
-    gui->SendMessage("ShowAnimationUnlockCharacter", {}, engine::SendMessageOptions::DontRequireReceiver);
+  if (CustomizationGUI* gui = Customization()) gui->ShowAnimationUnlockCharacter();
 }
 
 // --- opening -------------------------------------------------------------------------

@@ -25,6 +25,8 @@
 #include "ui/views/Blocker.h"
 #include "ui/views/ViewInterfaces.h"
 
+class CustomizationGUI;
+
 class MainPage final : public Tarnwick::UI::Page, public Tarnwick::UI::IMainPage {
  public:
   const char* TypeName() const override { return "MainPage"; }
@@ -44,8 +46,7 @@ class MainPage final : public Tarnwick::UI::Page, public Tarnwick::UI::IMainPage
   engine::Handle<Tarnwick::UI::Button> _dailyQuestButton;
   engine::Handle<PlayButton> _playButton;
   engine::Handle<Tarnwick::UI::Button> _upgradeButton;
-  // The customization area belongs to the character screens; it is reached by the
-  // messages "SelectCharacterInGui" and "ShowAnimationUnlockCharacter".
+  // The node that hosts the character area (made under it the first time it is needed).
   engine::Handle<engine::GameObject> _customizationGui;
   engine::Handle<IndicatorController> _indicatorsController;
   engine::Handle<Tarnwick::UI::Button> _cinemaButton, _chestButton, _hardModeButton, _leaderboardButton;
@@ -92,6 +93,9 @@ class MainPage final : public Tarnwick::UI::Page, public Tarnwick::UI::IMainPage
   void OnCutsceneComplete();
   void ShowCharacterUnlock();
   void SelectCharacterInGui();
+  // The character area under the customization node, hosted there with the page's own play
+  // and upgrade buttons on first use; null before the characters are loaded (tools, tests).
+  CustomizationGUI* Customization();
   engine::Tween ScrollTo(float position, float duration);
   void SetDailyBonusVisibility();
 

@@ -217,6 +217,56 @@ TEST_F(UiScriptTest, AFailedCommandExitsOneNamingItsLineWithTheViewStacks) {
   EXPECT_THAT(r.output, HasSubstr("  popups: LanguagePopup(open)\n"));
 }
 
+// Records the first finger each frame, as a scrolling list reads it.
+class TouchLog final : public engine::Behaviour {
+ public:
+  std::vector<engine::Touch> touches;
+  void Update() override {
+    if (engine::Input::touchCount() > 0) touches.push_back(engine::Input::GetTouch(0));
+  }
+};
+
+// A drag goes down on the control, moves in steps along the line to its end, and lifts
+// there; a zero-second drag still moves before it lifts, so a swipe is never a plain tap.
+TEST_F(UiScriptTest, ADragMovesTheFingerFromTheControlAlongTheLineThenLifts) {
+  for (const char* seconds : {"0.5", "0"}) {
+    SCOPED_TRACE(seconds);
+    auto* logger = engine::GameObject::Create("TouchLog")->AddComponent<TouchLog>();
+    engine::Vector2 from;
+    std::string error;
+    ASSERT_TRUE(UiScript::ControlScreenPosition("ScriptTestPage/Content/Settings", from, error)) << error;
+    const UiScript::Result r =
+        UiScript::Run(std::string("await ScriptTestPage\nswipe ScriptTestPage/Content/Settings -120 40 ") +
+                      seconds + "\nwait 0.1\n");
+    ASSERT_EQ(r.code, UiScript::kPassed) << r.output;
+    const auto& t = logger->touches;
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t.front().phase, engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(t.front().position.x, from.x);
+    EXPECT_FLOAT_EQ(t.front().position.y, from.y);
+    EXPECT_EQ(t.back().phase, engine::TouchPhase::Ended);
+    EXPECT_NEAR(t.back().position.x, from.x - 120, 0.01);
+    EXPECT_NEAR(t.back().position.y, from.y + 40, 0.01);
+    float lastX = from.x;
+    for (size_t i = 1; i + 1 < t.size(); ++i) {
+      EXPECT_EQ(t[i].phase, engine::TouchPhase::Moved) << i;
+      EXPECT_LE(t[i].position.x, lastX) << i;  // never back the other way
+      lastX = t[i].position.x;
+    }
+    // Half a second at 60 frames a second is many steps, not one jump.
+    if (std::string(seconds) != "0") {
+      EXPECT_GE(t.size(), 20u);
+    }
+    // The page's button saw no click: the finger left it.
+    EXPECT_EQ(page->clicks, 0);
+    engine::Destroy(logger->gameObject());
+  }
+  const UiScript::Result r =
+      UiScript::Run("await ScriptTestPage\ndrag ScriptTestPage/Content/Missing 10 0 1\n");
+  EXPECT_EQ(r.code, UiScript::kFailed) << r.output;
+  EXPECT_THAT(r.output, HasSubstr("can't drag: no active object at ScriptTestPage/Content/Missing"));
+}
+
 TEST_F(UiScriptTest, ABadLineExitsTwoBeforeAnyFrameRuns) {
   const int64_t frame = engine::Time::frameCount();
   const UiScript::Result r = UiScript::Run("await ScriptTestPage\n\n# fine so far\ntap\n");
@@ -260,10 +310,10 @@ TEST(UiScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   std::string error;
   ASSERT_TRUE(UiScript::Parse(
       "# a road\n\nawait MainPage\n  tap MainPage/Content/PlayButton  # go\nback\npress\nrelease\n"
-      "wait 1.5\nexpect GamePage 3\nshot out/a.png\nquit\n",
+      "wait 1.5\nexpect GamePage 3\nshot out/a.png\ndrag L/List 200 -10.5 0.4\nswipe L/List -3 0 0\nquit\n",
       commands, error))
       << error;
-  ASSERT_EQ(commands.size(), 9u);
+  ASSERT_EQ(commands.size(), 11u);
   EXPECT_EQ(commands[0].verb, UiScript::Verb::Await);
   EXPECT_EQ(commands[0].arg, "MainPage");
   EXPECT_EQ(commands[0].line, 3);
@@ -276,7 +326,14 @@ TEST(UiScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_DOUBLE_EQ(commands[6].seconds, 3);
   EXPECT_EQ(commands[7].arg, "out/a.png");
   EXPECT_TRUE(UiScript::TakesShots(commands));
-  EXPECT_EQ(commands[8].verb, UiScript::Verb::Quit);
+  EXPECT_EQ(commands[8].verb, UiScript::Verb::Drag);
+  EXPECT_EQ(commands[8].arg, "L/List");
+  EXPECT_FLOAT_EQ(commands[8].move.x, 200);
+  EXPECT_FLOAT_EQ(commands[8].move.y, -10.5f);
+  EXPECT_DOUBLE_EQ(commands[8].seconds, 0.4);
+  EXPECT_EQ(commands[9].verb, UiScript::Verb::Drag);
+  EXPECT_FLOAT_EQ(commands[9].move.x, -3);
+  EXPECT_EQ(commands[10].verb, UiScript::Verb::Quit);
 }
 
 TEST(UiScriptParse, ABadLineIsNamedWithItsNumber) {
@@ -299,6 +356,11 @@ TEST(UiScriptParse, ABadLineIsNamedWithItsNumber) {
       {"shot a.jpg", "shot writes a PNG"},
       {"shot", "shot needs one file path"},
       {"track", "track needs one input track file"},
+      {"drag A 10 0", "drag needs an object path, DX, DY and seconds"},
+      {"swipe A 10 0 1 2", "swipe needs an object path, DX, DY and seconds"},
+      {"drag A left 0 1", "drag needs DX and DY in pixels (numbers), not 'left 0'"},
+      {"drag A 10 nan 1", "not '10 nan'"},
+      {"drag A 10 0 -1", "drag needs seconds (a number, 0 or more), not '-1'"},
       {"track /no/such/track.input", "cannot read /no/such/track.input"},
   };
   for (const Case& c : cases) {

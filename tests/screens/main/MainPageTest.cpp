@@ -20,6 +20,7 @@
 #include "meta/rewards/DailyController.h"
 #include "meta/shop/Subscription.h"
 #include "screens/GamePage.h"
+#include "screens/customization/CustomizationGUI.h"
 #include "screens/daily/BoosterBadges.h"
 #include "screens/main/Indicators.h"
 #include "screens/main/UnlockLevelPopup.h"
@@ -455,25 +456,13 @@ TEST_F(MainPageTest, TheUnlockPopupSellsALevelForExactlyItsPriceAndHalfOfItOffli
 
 namespace {
 
-// Stands in for the customization area: counts the unlock animations it is asked for.
-class UnlockProbe final : public engine::Behaviour {
- public:
-  const char* TypeName() const override { return "UnlockProbe"; }
-  void Show() { ++shown; }
-  int shown = 0;
-};
-
-// A character that becomes available while a popup is up shows its animation when that
-// popup closes and nothing else is open; with nothing up it shows at once.
+// A character that becomes available while a popup is up is shown (the area's carousel
+// glides to it) when that popup closes and nothing else is open; with nothing up, at once.
 TEST_F(MainPageTest, ACharacterUnlockedUnderAPopupIsShownWhenThePopupCloses) {
-  static const bool registered = [] {
-    engine::Messages::Register<UnlockProbe>("ShowAnimationUnlockCharacter", &UnlockProbe::Show);
-    return true;
-  }();
-  (void)registered;
   MainPage* page = StartToMainPage([] { LevelsController::SetProgress(1, 100); });
   ASSERT_NE(page, nullptr);
-  auto* probe = page->_customizationGui->AddComponent<UnlockProbe>();
+  // The page hosts the real area under its node.
+  ASSERT_NE(page->_customizationGui->GetComponentInChildren<CustomizationGUI>(true), nullptr);
   std::vector<CharacterType> locked;
   for (CharacterManager* c : CharactersManager::CharactersData())
     if (!c->IsAvailable()) locked.push_back(c->Type());
@@ -482,15 +471,18 @@ TEST_F(MainPageTest, ACharacterUnlockedUnderAPopupIsShownWhenThePopupCloses) {
   Tarnwick::UI::BasePopup::Open<UnlockLevelPopup>(
       Tarnwick::UI::MakeViewParam(UnlockLevelPopup::LevelIndex, 3));
   ASSERT_TRUE(StepUntil([] { return UiScript::IsViewOpen("UnlockLevelPopup"); }, 600));
+  const CharacterType before = CustomizationGUI::Current();
   CharactersManager::SetCharacterAvailable(locked[0], true);
-  EXPECT_EQ(probe->shown, 0);
+  StepFor(1.5f);
+  EXPECT_EQ(CustomizationGUI::Current(), before) << "not while the popup is up";
   Tarnwick::UI::BasePopup::CloseLast();
   ASSERT_TRUE(StepUntil([] { return Tarnwick::UI::BasePopup::IsStackEmpty(); }, 600));
-  StepFor(0.5f);
-  EXPECT_EQ(probe->shown, 1);
+  StepFor(3);  // the glide takes a little over two seconds
+  EXPECT_EQ(CustomizationGUI::Current(), locked[0]);
 
   CharactersManager::SetCharacterAvailable(locked[1], true);
-  EXPECT_EQ(probe->shown, 2);
+  StepFor(3);
+  EXPECT_EQ(CustomizationGUI::Current(), locked[1]);
 }
 
 }  // namespace
