@@ -30,7 +30,6 @@ void RegisterGamePlusLevelFinish();
 void RegisterGamePlusPage();
 void RegisterGameHud();
 void RegisterGameLivesView();
-void RegisterHardModeCountdownRing();
 void RegisterHardModeGameOverPopup();
 void RegisterHardModeMapScroll();
 void RegisterInfoWindow();
@@ -104,7 +103,6 @@ void RegisterScreens() {
   ::RegisterGamePlusPage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
-  ::RegisterHardModeCountdownRing();
   ::RegisterHardModeGameOverPopup();
   ::RegisterHardModeMapScroll();
   ::RegisterInfoWindow();
