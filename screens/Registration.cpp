@@ -31,7 +31,6 @@ void RegisterGamePlusLevelFinish();
 void RegisterGamePlusPage();
 void RegisterGameHud();
 void RegisterGameLivesView();
-void RegisterHardModeCountdownRing();
 void RegisterHardModeGameOverPopup();
 void RegisterHardModeMapScroll();
 void RegisterInfoWindow();
@@ -106,7 +105,6 @@ void RegisterScreens() {
   ::RegisterGamePlusPage();
   ::RegisterGameHud();
   ::RegisterGameLivesView();
-  ::RegisterHardModeCountdownRing();
   ::RegisterHardModeGameOverPopup();
   ::RegisterHardModeMapScroll();
   ::RegisterInfoWindow();

@@ -9,14 +9,14 @@
 #include "gameplay/run/TemporarySaver.h"
 #include "gameplay/score/ScoreConfig.h"
 #include "gameplay/score/ScoreController.h"
-#include "screens/hardmode/HardModeViews.h"
+#include "screens/main/ViewsByName.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "text/catalogue/Texts.h"
 
 namespace {
 GamePlusLevelFinish::Calls DefaultCalls() {
   GamePlusLevelFinish::Calls c;
-  c.openMapPage = [] { HardModeViews::OpenPage("GamePlusPage"); };
+  c.openMapPage = [] { ViewsByName::OpenPage("GamePlusPage"); };
   c.closeGame = [] { LevelManager::CloseGame(); };
   c.addScore = [](int score) { ScoreController::AddScore(score, nullptr); };
   return c;

@@ -15,12 +15,13 @@
 #include "meta/characters/CharactersManager.h"
 #include "platform/social/LeaderboardManager.h"
 #include "screens/GamePage.h"
-#include "screens/hardmode/HardModeViews.h"
+#include "screens/main/ViewsByName.h"
 #include "screens/messages/Dialog.h"
 #include "screens/messages/Monolog.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "text/catalogue/Texts.h"
 #include "ui/core/InputManager.h"
+#include "ui/core/Recycler.h"
 #include "ui/views/BackManager.h"
 #include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePopup.h"
@@ -39,11 +40,7 @@ void RegisterGamePlusPage() {
         .Field("_scroll", &GamePlusPage::_scroll)
         .Field("_characterAnchor", &GamePlusPage::_characterAnchor)
         .Field("_levels", &GamePlusPage::_levels)
-        .Field("_characterListView", &GamePlusPage::_characterListView)
-        .Field("_carouselAnchor", &GamePlusPage::_carouselAnchor)
-        .Field("_carouselName", &GamePlusPage::_carouselName)
-        .Field("_previousCharacter", &GamePlusPage::_previousCharacter)
-        .Field("_nextCharacter", &GamePlusPage::_nextCharacter);
+        .Field("_characterListView", &GamePlusPage::_characterListView);
   });
 }
 
@@ -88,9 +85,11 @@ void OpenLeaderboard() {
 }  // namespace
 
 CharacterType GamePlusPage::Current() const {
-  if (SelectedIndex < 0 || SelectedIndex >= static_cast<int>(ListByType.size()))
+  CharacterList* list = _characterListView.Get();
+  const int index = list ? list->SelectedId : 0;
+  if (index < 0 || index >= static_cast<int>(ListByType.size()))
     return GamePlusController::CurrentCharacter();
-  return ListByType[static_cast<size_t>(SelectedIndex)];
+  return ListByType[static_cast<size_t>(index)];
 }
 
 GamePlusLevel* GamePlusPage::Planet(int planet) const {
@@ -117,11 +116,8 @@ void GamePlusPage::OnCreate() {
   bind(_backButton.Get(), [](GamePlusPage& p) { p.BackPressed(); });
   bind(_playButton.Get(), [](GamePlusPage& p) { p.OnPlay(); });
   bind(_selectCharacterButton.Get(), [](GamePlusPage& p) { p.OnSelectCharacter(); });
-  bind(_settingsButton.Get(),
-       [](GamePlusPage&) { HardModeViews::OpenPopup("SettingsPopup", nullptr, false); });
+  bind(_settingsButton.Get(), [](GamePlusPage&) { ViewsByName::OpenPopup("SettingsPopup", nullptr, false); });
   bind(_leaderboard.Get(), [](GamePlusPage&) { OpenLeaderboard(); });
-  bind(_previousCharacter.Get(), [](GamePlusPage& p) { p.SelectCarouselIndex(p.SelectedIndex - 1); });
-  bind(_nextCharacter.Get(), [](GamePlusPage& p) { p.SelectCarouselIndex(p.SelectedIndex + 1); });
   _levelSub = GamePlusController::LevelChanged.Add([self] {
     if (GamePlusPage* p = self.Get()) p->OnLevelChanged();
   });
@@ -130,6 +126,14 @@ void GamePlusPage::OnCreate() {
       SlideData("Subscription/2", [] { return Texts::Info::GamePlusFinished2(); }),
       SlideData("Subscription/3", [] { return Texts::Info::GamePlusFinished3(); }),
   };
+}
+
+void GamePlusPage::Start() {
+  Page::Start();
+  // The carousel is fitted to the screen once, on the page's first frame.
+  if (_sized) return;
+  _sized = true;
+  if (CharacterList* list = _characterListView.Get()) list->InitSize();
 }
 
 void GamePlusPage::OnDestroy() {
@@ -142,44 +146,27 @@ void GamePlusPage::OnDestroy() {
 
 void GamePlusPage::RebuildCarousel() {
   ListByType.clear();
+  CharacterList* list = _characterListView.Get();
+  if (!list) return;
+  list->Clear();
+  const int layer = list->gameObject()->layer();
   for (int code = 0; code < kCharacterTypeCount; ++code) {
     const auto type = static_cast<CharacterType>(code);
-    if (CharactersManager::IsCharacterAvailable(type)) ListByType.push_back(type);
+    if (!CharactersManager::IsCharacterAvailable(type)) continue;
+    auto* cell = Tarnwick::UI::Recycler::Get<CharacterListElement>();
+    if (!cell) continue;
+    cell->gameObject()->SetName(CharacterTypeName(type));
+    cell->gameObject()->SetActive(true);
+    cell->Init(type, false);
+    SetLayerDeep(cell->transform(), layer);
+    cell->SetAnimatorEnabled(true);
+    list->Add(cell);
+    ListByType.push_back(type);
   }
   auto it = std::find(ListByType.begin(), ListByType.end(), GamePlusController::CurrentCharacter());
-  if (it != ListByType.end()) SelectedIndex = static_cast<int>(it - ListByType.begin());
-  SelectCarouselIndex(SelectedIndex);
-}
-
-void GamePlusPage::SelectCarouselIndex(int index) {
-  const int n = static_cast<int>(ListByType.size());
-  SelectedIndex = n == 0 ? 0 : std::clamp(index, 0, n - 1);
-  if (Tarnwick::UI::Button* b = _previousCharacter.Get()) b->SetVisible(SelectedIndex > 0);
-  if (Tarnwick::UI::Button* b = _nextCharacter.Get()) b->SetVisible(SelectedIndex < n - 1);
-  ShowCarouselCharacter();
-}
-
-void GamePlusPage::ShowCarouselCharacter() {
-  ReleaseCarouselCharacter();
-  engine::Transform* anchor = _carouselAnchor.Get();
-  if (ListByType.empty() || !anchor) return;
-  const CharacterType type = Current();
-  if (Tarnwick::UI::Text* name = _carouselName.Get()) name->SetValue(CharacterTypeName(type));
-  CharacterView* view = TakeCharacter(type);
-  if (!view) return;
-  _carouselView = view;
-  _carouselViewType = type;
-  view->transform()->SetParent(anchor, false);
-  SetLayerDeep(view->transform(), anchor->gameObject()->layer());
-  view->transform()->SetLocalPosition({0, 0, 0});
-  if (engine::GameObject* shadow = view->Shadow()) shadow->SetActive(false);
-  if (engine::SpriteAnimator* a = view->Animator()) a->Play();
-}
-
-void GamePlusPage::ReleaseCarouselCharacter() {
-  CharacterView* view = _carouselView.Get();
-  _carouselView = nullptr;
-  if (view) CharacterTypeHelper::ReleaseCharacter(_carouselViewType, view);
+  const int index = it != ListByType.end() ? static_cast<int>(it - ListByType.begin()) : list->SelectedId;
+  if (it != ListByType.end()) list->SelectElement(index);
+  list->InitButtons(std::clamp(index, 0, std::max(0, list->Count() - 1)));
 }
 
 void GamePlusPage::SpawnCharacter() {
@@ -207,8 +194,7 @@ void GamePlusPage::ReleaseCharacter() {
 void GamePlusPage::ShowChoiceView() {
   ReleaseCharacter();
   SetShown(_selectCharacterButton.Get(), true);
-  if (engine::GameObject* list = _characterListView.Get()) list->SetActive(true);
-  ShowCarouselCharacter();
+  if (CharacterList* list = _characterListView.Get()) list->gameObject()->SetActive(true);
   SetShown(_playButton.Get(), false);
   if (engine::Transform* anchor = _characterAnchor.Get()) anchor->gameObject()->SetActive(false);
 }
@@ -218,8 +204,7 @@ void GamePlusPage::ShowPlayingView() {
   SpawnCharacter();
   SetShown(_playButton.Get(), true);
   SetShown(_selectCharacterButton.Get(), false);
-  ReleaseCarouselCharacter();
-  if (engine::GameObject* list = _characterListView.Get()) list->SetActive(false);
+  if (CharacterList* list = _characterListView.Get()) list->gameObject()->SetActive(false);
 }
 
 void GamePlusPage::OnSelectCharacter() {
@@ -261,7 +246,6 @@ void GamePlusPage::OnOpenComplete() {
 
 void GamePlusPage::OnCloseComplete() {
   ReleaseCharacter();
-  ReleaseCarouselCharacter();
   Page::OnCloseComplete();
 }
 
@@ -272,7 +256,7 @@ void GamePlusPage::BackPressed() {
   auto param = MakeViewParam(Dialog::MessageKey, Texts::Messages::BackToNormalMode());
   param->Add(Dialog::PositiveKey, Dialog::Action([] {
                GamePlusController::SetIsActive(false);
-               HardModeViews::OpenPage("MainPage");
+               ViewsByName::OpenPage("MainPage");
                AnalyticsEvents::BackPressed("GamePlusPage");
              }));
   Tarnwick::UI::MessageBoxManager::Open<Dialog>(param);
@@ -329,7 +313,7 @@ void GamePlusPage::StartTutorial() {
   AnalyticsEvents::GamePlusUnlocked();
   ShowChoiceView();
   Tutorial::AssignCameraRaycastLayer();
-  if (engine::GameObject* list = _characterListView.Get()) Tutorial::AssignLayer(list);
+  if (CharacterList* list = _characterListView.Get()) Tutorial::AssignLayer(list->gameObject());
   if (Tarnwick::UI::Button* select = _selectCharacterButton.Get())
     Tutorial::AssignLayer(select->gameObject());
   engine::Handle<GamePlusPage> self(this);
@@ -352,7 +336,7 @@ void GamePlusPage::OnTutorialSelect() {
   ShowMonolog(Texts::Info::CharacterSelect2(), [self] {
     GamePlusPage* p = self.Get();
     if (!p || !p->_tutorialSelectBound) return;
-    if (engine::GameObject* list = p->_characterListView.Get()) Tutorial::ReleaseLayer(list);
+    if (CharacterList* list = p->_characterListView.Get()) Tutorial::ReleaseLayer(list->gameObject());
     if (Tarnwick::UI::Button* select = p->_selectCharacterButton.Get()) {
       Tutorial::ReleaseLayer(select->gameObject());
       select->Click.Remove(p->_tutorialSelectSub);
@@ -376,5 +360,5 @@ void GamePlusPage::ShowVictory() {
       ShowMonolog(Texts::Info::GamePlusFinished(), nullptr, Texts::Messages::Congratulations());
     });
   });
-  if (!HardModeViews::OpenPopup("InfoWindow", param, false)) param->Closed.Raise();
+  if (!ViewsByName::OpenPopup("InfoWindow", param, false)) param->Closed.Raise();
 }

@@ -11,10 +11,10 @@
 #include "engine/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "gameplay/hints/SlideData.h"
+#include "screens/customization/CharacterList.h"
 #include "screens/hardmode/GamePlusLevel.h"
 #include "screens/hardmode/HardModeMapScroll.h"
 #include "screens/views/Page.h"
-#include "text/component/Text.h"
 #include "ui/core/Button.h"
 
 class GamePlusPage final : public Tarnwick::UI::Page {
@@ -32,16 +32,10 @@ class GamePlusPage final : public Tarnwick::UI::Page {
   engine::Handle<HardModeMapScroll> _scroll;
   engine::Handle<engine::Transform> _characterAnchor;
   std::vector<engine::Handle<GamePlusLevel>> _levels;
-  // The character choice until the carousel lands: the character shown, its name and two
-  // arrows that step through the available characters.
-  engine::Handle<engine::GameObject> _characterListView;
-  engine::Handle<engine::Transform> _carouselAnchor;
-  engine::Handle<Tarnwick::UI::Text> _carouselName;
-  engine::Handle<Tarnwick::UI::Button> _previousCharacter, _nextCharacter;
+  engine::Handle<CharacterList> _characterListView;
 
   bool _needPlayAnimation = false;
   std::vector<CharacterType> ListByType;
-  int SelectedIndex = 0;
   CharacterType Current() const;
 
   // The relative scroll position that centres planet i (1 to 10).
@@ -53,8 +47,8 @@ class GamePlusPage final : public Tarnwick::UI::Page {
   void OnPlay();
   void OnSelectCharacter();
   void OnLevelChanged();
-  void SelectCarouselIndex(int index);
 
+  void Start() override;
   void OnDestroy() override;
 
  protected:
@@ -66,8 +60,6 @@ class GamePlusPage final : public Tarnwick::UI::Page {
 
  private:
   void RebuildCarousel();
-  void ShowCarouselCharacter();
-  void ReleaseCarouselCharacter();
   void SpawnCharacter();
   void ReleaseCharacter();
   void ShowChoiceView();
@@ -80,9 +72,8 @@ class GamePlusPage final : public Tarnwick::UI::Page {
 
   engine::Handle<CharacterView> _characterView;
   CharacterType _characterViewType = CharacterType::MusicBoy;
-  engine::Handle<CharacterView> _carouselView;
-  CharacterType _carouselViewType = CharacterType::MusicBoy;
   engine::Sequence _animation;
   engine::Subscription _levelSub, _tutorialSelectSub;
   bool _tutorialSelectBound = false;
+  bool _sized = false;
 };

@@ -9,7 +9,7 @@
 #include "gameplay/run/ProgressBar.h"
 #include "gameplay/run/TemporarySaver.h"
 #include "platform/ads/AdvertisementsController.h"
-#include "screens/hardmode/HardModeViews.h"
+#include "screens/main/ViewsByName.h"
 #include "screens/messages/MonologHelper.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "services/analytics/VideoReason.h"
@@ -24,8 +24,8 @@ HardModeGameOverPopup::Calls DefaultCalls() {
     AdvertisementsController::ShowVideo(std::move(completed), std::move(unavailable));
   };
   c.showNotAvailable = [] { MonologHelper::ShowNotAvailableMonolog(); };
-  c.openFinish = [] { HardModeViews::OpenPopup("GamePlusLevelFinish", nullptr, true); };
-  c.openMapPage = [] { HardModeViews::OpenPage("GamePlusPage"); };
+  c.openFinish = [] { ViewsByName::OpenPopup("GamePlusLevelFinish", nullptr, true); };
+  c.openMapPage = [] { ViewsByName::OpenPage("GamePlusPage"); };
   c.closeGame = [] { LevelManager::CloseGame(); };
   return c;
 }
@@ -56,28 +56,28 @@ void HardModeGameOverPopup::OnCreate() {
     video->Click.Add([self] {
       if (HardModeGameOverPopup* p = self.Get()) p->OnVideoButton();
     });
-  if (HardModeCountdownRing* ring = _radialProgressBar.Get())
+  if (RadialProgressBar* ring = _radialProgressBar.Get())
     _timerSub = ring->TimerCompleted.Add([self] {
       if (HardModeGameOverPopup* p = self.Get()) p->LoseRun();
     });
 }
 
 void HardModeGameOverPopup::OnDestroy() {
-  if (HardModeCountdownRing* ring = _radialProgressBar.Get()) ring->TimerCompleted.Remove(_timerSub);
+  if (RadialProgressBar* ring = _radialProgressBar.Get()) ring->TimerCompleted.Remove(_timerSub);
   Popup::OnDestroy();
 }
 
 void HardModeGameOverPopup::OnOpenStart(const Tarnwick::UI::ViewParamPtr&) {
   _decided = false;
-  if (HardModeCountdownRing* ring = _radialProgressBar.Get()) ring->ResetTimer();
+  if (RadialProgressBar* ring = _radialProgressBar.Get()) ring->ResetTimer();
 }
 
 void HardModeGameOverPopup::OnOpenComplete() {
-  if (HardModeCountdownRing* ring = _radialProgressBar.Get()) ring->StartNewTimer();
+  if (RadialProgressBar* ring = _radialProgressBar.Get()) ring->StartNewTimer();
 }
 
 void HardModeGameOverPopup::OnCloseStart() {
-  if (HardModeCountdownRing* ring = _radialProgressBar.Get()) ring->PauseTimer();
+  if (RadialProgressBar* ring = _radialProgressBar.Get()) ring->StopTimer();
 }
 
 void HardModeGameOverPopup::BackPressed() {
@@ -88,16 +88,16 @@ void HardModeGameOverPopup::LoseRun() {
   // The countdown's end, the back key and a late video answer may meet: one decides.
   if (_decided || State != ViewState::Open) return;
   _decided = true;
-  if (HardModeCountdownRing* ring = _radialProgressBar.Get()) ring->KillTimer();
+  if (RadialProgressBar* ring = _radialProgressBar.Get()) ring->KillTimer();
   Out().openFinish();
 }
 
 void HardModeGameOverPopup::OnVideoButton() {
   if (_decided) return;
-  HardModeCountdownRing* ring = _radialProgressBar.Get();
+  RadialProgressBar* ring = _radialProgressBar.Get();
   Calls& out = Out();
   if (!out.isMobilePlatform()) {
-    if (ring) ring->PauseTimer();
+    if (ring) ring->StopTimer();
     OnVideoResult(true);
     return;
   }
@@ -105,7 +105,7 @@ void HardModeGameOverPopup::OnVideoButton() {
     out.showNotAvailable();
     return;
   }
-  if (ring) ring->PauseTimer();
+  if (ring) ring->StopTimer();
   engine::Handle<HardModeGameOverPopup> self(this);
   out.showVideo(
       [self](bool success) {
@@ -119,7 +119,7 @@ void HardModeGameOverPopup::OnVideoButton() {
 
 void HardModeGameOverPopup::OnVideoResult(bool success) {
   if (_decided) return;
-  HardModeCountdownRing* ring = _radialProgressBar.Get();
+  RadialProgressBar* ring = _radialProgressBar.Get();
   if (!success) {
     if (ring) ring->StartTimer();
     Out().showNotAvailable();

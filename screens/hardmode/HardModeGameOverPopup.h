@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/Object.h"
-#include "screens/hardmode/HardModeCountdownRing.h"
+#include "screens/run/RadialProgressBar.h"
 #include "screens/views/Popup.h"
 #include "ui/core/Button.h"
 
@@ -26,7 +26,7 @@ class HardModeGameOverPopup final : public Tarnwick::UI::Popup {
   static Calls& Out();
   static void ResetCallsForTests();
 
-  engine::Handle<HardModeCountdownRing> _radialProgressBar;
+  engine::Handle<RadialProgressBar> _radialProgressBar;
   engine::Handle<Tarnwick::UI::Button> _videoButton;
 
   void OnVideoButton();

@@ -21,11 +21,11 @@ void LogMissing(const std::string& typeName) {
 
 }  // namespace
 
-bool OpenPopup(const std::string& typeName, Tarnwick::UI::ViewParamPtr param) {
+bool OpenPopup(const std::string& typeName, Tarnwick::UI::ViewParamPtr param, bool closeLast) {
   using Tarnwick::UI::BasePopup;
   for (const auto& [type, path] : BasePopup::TypePath) {
     if (type.Name() != typeName || !BasePopup::IsRegistered(type)) continue;
-    BasePopup::Open(type, std::move(param), false);
+    BasePopup::Open(type, std::move(param), closeLast);
     return true;
   }
   LogMissing(typeName);

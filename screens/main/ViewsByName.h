@@ -8,8 +8,10 @@
 
 namespace ViewsByName {
 
-// True when a view of that name was loaded and asked to open.
-bool OpenPopup(const std::string& typeName, Tarnwick::UI::ViewParamPtr param = nullptr);
+// True when a view of that name was loaded and asked to open. With closeLast the popup
+// takes the place of the one on top, which closes.
+bool OpenPopup(const std::string& typeName, Tarnwick::UI::ViewParamPtr param = nullptr,
+               bool closeLast = false);
 bool OpenPage(const std::string& typeName, Tarnwick::UI::ViewParamPtr param = nullptr);
 // The names already logged as missing (tests clear it).
 void ForgetLogged();

@@ -23,8 +23,10 @@
 #include "gameplay/run/Tutorial.h"
 #include "harness/LayerWiring.h"
 #include "harness/UiScript.h"
+#include "meta/characters/CharactersManager.h"
 #include "screens/GamePage.h"
 #include "screens/Registration.h"
+#include "screens/customization/CharacterList.h"
 #include "screens/hardmode/GamePlusLevelFinish.h"
 #include "screens/hardmode/GamePlusPage.h"
 #include "screens/main/MainPage.h"
@@ -193,6 +195,39 @@ TEST_F(HardModeRoadTest, ChoosingACharacterAndPlayStartsThePlanetOnTheGamePage) 
   EXPECT_EQ(game->_currentLevel, 1);
   // The hard mode's game page: no pause.
   EXPECT_FALSE(game->_pauseButton->gameObject()->activeSelf());
+}
+
+// The carousel lists the available characters in their order, opens on the run's
+// character, steps with its arrows and gives the select button the one it shows.
+TEST_F(HardModeRoadTest, TheCarouselOpensOnTheRunsCharacterAndSelectTakesTheOneShown) {
+  GamePlusController::IsWithoutCheck = true;
+  GamePlusController::SetIsGameStarted(false);
+  CharactersManager::SetCharacterAvailable(CharacterType::FoxyHair, true);
+  CharactersManager::SetCharacterAvailable(CharacterType::Geisha, true);
+  GamePlusController::SetCurrentCharacter(CharacterType::Geisha);
+  GamePlusPage* page = OpenMap();
+  ASSERT_NE(page, nullptr);
+  CharacterList* list = page->_characterListView.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Count(), 3);
+  EXPECT_EQ(page->ListByType, (std::vector<CharacterType>{CharacterType::MusicBoy, CharacterType::FoxyHair,
+                                                          CharacterType::Geisha}));
+  EXPECT_EQ(page->Current(), CharacterType::Geisha);
+  EXPECT_TRUE(list->_leftButton->gameObject()->activeSelf());
+  EXPECT_FALSE(list->_rightButton->gameObject()->activeSelf());
+  const UiScript::Result r = UiScript::Run(
+      "tap GamePlusPage/CharacterChoice/Previous\n"
+      "wait 1\n"
+      "tap GamePlusPage/Select\n"
+      "wait 0.2\n");
+  EXPECT_EQ(r.code, UiScript::kPassed) << r.output;
+  EXPECT_EQ(GamePlusController::CurrentCharacter(), CharacterType::FoxyHair) << r.output;
+  EXPECT_TRUE(GamePlusController::IsGameStarted());
+  EXPECT_FALSE(list->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(page->_playButton->gameObject()->activeInHierarchy());
+  CharactersManager::SetCharacterAvailable(CharacterType::FoxyHair, false);
+  CharactersManager::SetCharacterAvailable(CharacterType::Geisha, false);
+  GamePlusController::SetCurrentCharacter(CharacterType::MusicBoy);
 }
 
 TEST_F(HardModeRoadTest, APlanetChangeIsPlayedWithInputOffForItsLength) {
