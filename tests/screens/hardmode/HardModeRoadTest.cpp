@@ -14,6 +14,7 @@
 #include "core/CoreStartup.h"
 #include "core/TimeManager.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Modules.h"
 #include "engine/render/RenderSystem.h"
 #include "gameplay/hardmode/GamePlusController.h"
@@ -241,10 +242,18 @@ TEST_F(HardModeRoadTest, APlanetChangeIsPlayedWithInputOffForItsLength) {
   ASSERT_TRUE(page->Planet(3)->IsActive);
   GamePlusController::SetCurrentLevel(4);
   EXPECT_FALSE(InputOn());
-  Seconds(3.2f);
+  // The back key is no touch: it still asks to leave, and the change still gives input back.
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  Seconds(0.05f);
+  engine::Input::InjectKey(engine::KeyCode::Escape, false);
+  Seconds(0.5f);
+  EXPECT_TRUE(UiScript::IsViewOpen("Dialog"));
+  Seconds(2.65f);
   EXPECT_FALSE(InputOn()) << "the change lasts 3.3 s";
   Seconds(0.2f);
   EXPECT_TRUE(InputOn());
+  Tarnwick::UI::BaseMessageBox::CloseLast();
+  Seconds(0.5f);
   for (int i = 1; i <= 10; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(page->Planet(i)->_checkSprite->gameObject()->activeSelf(), i < 4);
