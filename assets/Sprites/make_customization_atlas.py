@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
 from pngwrite import Canvas, mix, rounded_rect  # noqa: E402
+from uiart import shade  # noqa: E402
 
 W, H = 384, 256
 canvas = Canvas(W, H)
@@ -28,10 +29,6 @@ def add(name, x, y, w, h, color_at, border=None):
     if border:
         s["border"] = border
     sprites.append(s)
-
-
-def shade(c, f):
-    return tuple(min(255, round(v * f)) for v in c[:3]) + (c[3],)
 
 
 def slab(w, h, base, radius, rim):

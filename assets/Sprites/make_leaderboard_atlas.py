@@ -15,7 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
-from pngwrite import Canvas, rounded_rect  # noqa: E402
+from pngwrite import Canvas  # noqa: E402
+from uiart import shade, slab  # noqa: E402
 
 W, H = 256, 320
 canvas = Canvas(W, H)
@@ -25,29 +26,6 @@ sprites = []
 def add(name, x, y, w, h, border, color_at):
     canvas.paint(x, y, x + w, y + h, color_at)
     sprites.append({"name": name, "rect": [x, y, w, h], "border": border})
-
-
-def shade(c, f):
-    return tuple(min(255, round(v * f)) for v in c[:3]) + (c[3],)
-
-
-def slab(ox, oy, w, h, base, radius=12, rim=None):
-    """A row or panel body: light top band, body, dark lip, an optional light rim."""
-    top, lip = shade(base, 1.25), shade(base, 0.6)
-
-    def f(x, y):
-        x -= ox
-        y -= oy
-        if not rounded_rect(x, y, 0, 0, w, h, radius):
-            return None
-        if rim and not rounded_rect(x, y, 3, 3, w - 3, h - 3, radius - 3):
-            return rim
-        if y > h - 7:
-            return lip
-        if y < h * 0.35 and rounded_rect(x, y, 4, 3, w - 4, h - 7, radius - 3):
-            return top
-        return base
-    return f
 
 
 def starry(ox, oy, w, h, base, rim):

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
 from pngwrite import Canvas, rounded_rect  # noqa: E402
+from uiart import shade  # noqa: E402
 
 W, H = 512, 256
 canvas = Canvas(W, H)
@@ -23,10 +24,6 @@ sprites = []
 def add(name, x, y, w, h, border, color_at):
     canvas.paint(x, y, x + w, y + h, color_at)
     sprites.append({"name": name, "rect": [x, y, w, h], "border": border})
-
-
-def shade(c, f):
-    return tuple(min(255, round(v * f)) for v in c[:3]) + (c[3],)
 
 
 GOLD = (255, 208, 64, 255)

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
 from pngwrite import Canvas, mix  # noqa: E402
+from uiart import shade  # noqa: E402
 
 W, H = 256, 256
 canvas = Canvas(W, H)
@@ -24,10 +25,6 @@ INNER = 0.62  # the ring's inner edge as a share of its radius (RadialProgressBa
 def add(name, x, y, w, h, color_at):
     canvas.paint(x, y, x + w, y + h, color_at)
     sprites.append({"name": name, "rect": [x, y, w, h], "border": [0, 0, 0, 0]})
-
-
-def shade(c, f):
-    return tuple(min(255, round(v * f)) for v in c[:3]) + (c[3],)
 
 
 def ring(ox, oy, size, colour_at_angle, edge):
