@@ -14,32 +14,33 @@ std::set<std::string>& Logged() {
   return logged;
 }
 
-void LogMissing(const std::string& typeName) {
-  if (Logged().insert(typeName).second)
-    engine::Log::Warning("[MainPage] " + typeName + " is not in the game yet; nothing opens");
+void LogMissing(const std::string& typeName, const std::string& who) {
+  const std::string line = "[" + who + "] " + typeName + " is not in the game yet; nothing opens";
+  if (Logged().insert(line).second) engine::Log::Warning(line);
 }
 
 }  // namespace
 
-bool OpenPopup(const std::string& typeName, Tarnwick::UI::ViewParamPtr param, bool closeLast) {
+bool OpenPopup(const std::string& typeName, Tarnwick::UI::ViewParamPtr param, bool closeLast,
+               const std::string& who) {
   using Tarnwick::UI::BasePopup;
   for (const auto& [type, path] : BasePopup::TypePath) {
     if (type.Name() != typeName || !BasePopup::IsRegistered(type)) continue;
     BasePopup::Open(type, std::move(param), closeLast);
     return true;
   }
-  LogMissing(typeName);
+  LogMissing(typeName, who);
   return false;
 }
 
-bool OpenPage(const std::string& typeName, Tarnwick::UI::ViewParamPtr param) {
+bool OpenPage(const std::string& typeName, Tarnwick::UI::ViewParamPtr param, const std::string& who) {
   using Tarnwick::UI::BasePage;
   for (const auto& [type, path] : BasePage::TypePath) {
     if (type.Name() != typeName || !Tarnwick::UI::View::IsRegistered(type)) continue;
     BasePage::Open(type, std::move(param));
     return true;
   }
-  LogMissing(typeName);
+  LogMissing(typeName, who);
   return false;
 }
 

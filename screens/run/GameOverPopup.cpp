@@ -14,11 +14,16 @@
 #include "platform/analytics/MilestoneTracker.h"
 #include "platform/analytics/PrimaryAnalyticsProvider.h"
 #include "screens/endgame/EndGamePopup.h"
-#include "screens/run/ViewsByName.h"
+#include "screens/main/ViewsByName.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/core/Recycler.h"
 #include "ui/views/BackManager.h"
 #include "ui/views/BaseMessageBox.h"
+
+namespace {
+// How the run's popups sign a view they ask for that is not in the game.
+constexpr const char* kWho = "RunPopups";
+}  // namespace
 
 using Tarnwick::UI::ViewParamPtr;
 
@@ -75,7 +80,7 @@ void GameOverPopup::OnCloseStart() {
 void GameOverPopup::RebornForCoins() {
   if (_leaving || State != ViewState::Open) return;
   if (!IsCanReborn()) {
-    RunViews::OpenPopup("ShopPopup", Tarnwick::UI::MakeViewParam("ShowBounce", true), false);
+    ViewsByName::OpenPopup("ShopPopup", Tarnwick::UI::MakeViewParam("ShowBounce", true), false, kWho);
     return;
   }
   _leaving = true;

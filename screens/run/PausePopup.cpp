@@ -5,9 +5,14 @@
 #include "gameplay/run/LevelManager.h"
 #include "gameplay/run/TemporarySaver.h"
 #include "gameplay/run/Tutorial.h"
-#include "screens/run/ViewsByName.h"
+#include "screens/main/ViewsByName.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "text/catalogue/Texts.h"
+
+namespace {
+// How the run's popups sign a view they ask for that is not in the game.
+constexpr const char* kWho = "RunPopups";
+}  // namespace
 
 using Tarnwick::UI::ViewParamPtr;
 
@@ -71,7 +76,7 @@ void PausePopup::BackPressed() {
 void PausePopup::OnExit() {
   if (_leaving || State != ViewState::Open) return;
   _leaving = true;
-  RunViews::OpenPage("MainPage");
+  ViewsByName::OpenPage("MainPage", nullptr, kWho);
   LevelManager::CloseGame();
   AnalyticsEvents::LevelManualExit(TemporarySaver::Instance().LevelIndex, LevelManager::Attempts());
   CloseSelf();
@@ -87,7 +92,7 @@ void PausePopup::OnReplay() {
 
 void PausePopup::OnDailyQuests() {
   if (_leaving || State != ViewState::Open) return;
-  RunViews::OpenPopup("DailyQuestsPopup", nullptr, false);
+  ViewsByName::OpenPopup("DailyQuestsPopup", nullptr, false, kWho);
 }
 
 void PausePopup::CloseSelf() {
