@@ -5,12 +5,6 @@
 #include <system_error>
 
 #include "engine/render/RenderSystem.h"
-#include "screens/startup/SplashScreen.h"
-
-void RegisterSplashScene() {
-  engine::RenderSystem::Install();
-  Tarnwick::UI::SplashScreen::RegisterScenes();
-}
 
 int RunSplashShots(engine::AppConfig config, const std::vector<double>& times, const std::string& dir) {
   std::error_code ec;

@@ -1,9 +1,5 @@
 #pragma once
-// The first scenes of the game: "Splash" with the splash screen, and "Main" beside it.
-
-// Installs the render system and registers the two scene builders.
-void RegisterSplashScene();
-
+// Photographs the first scenes of the game, "Splash" with the splash screen and "Main" beside it.
 #include <string>
 #include <vector>
 

@@ -38,15 +38,12 @@ int main(int argc, char** argv) {
     StandInAdSdk::Settings().playOnDesktop = true;
     ParseStandInVideoOutcome(options.adVideo, StandInAdSdk::Settings().outcome);
   }
-  engine::InstallEngineModules();
-  Tarnwick::RegisterScreens();
-  Tarnwick::InstallCoreLoadHooks();
-  ConnectLayers();
+  InstallGame();
   int code = 0;
   if (!options.uiScript.empty()) {
     // The game as it starts, driven by the script; with --level, loading ends on that level.
     if (options.level > 0) LoadingPage::StartLevel = options.level;
-    RegisterSplashScene();
+    InstallStartupScenes();
     code = UiScript::RunFromCommandLine(options.config, options.uiScript);
   } else if (options.level > 0) {
     LevelHarness::WearCharacter(options.character);
@@ -57,11 +54,11 @@ int main(int argc, char** argv) {
                                               options.shotsDir);
     }
   } else if (!options.shots.empty()) {
-    RegisterSplashScene();
+    InstallStartupScenes();
     code = RunSplashShots(options.config, options.shots, options.shotsDir);
   } else {
     // The first scene: the splash screen, and the render system that shows it.
-    RegisterSplashScene();
+    InstallStartupScenes();
     code = engine::Application::Run(options.config);
     if (code != 0 && !options.config.headless)
       std::fprintf(stderr, "rhythm-runner: the window did not open (see the error above)\n");

@@ -1,6 +1,9 @@
 #include "harness/LayerWiring.h"
 
 #include "core/CoreHooks.h"
+#include "core/CoreStartup.h"
+#include "engine/Modules.h"
+#include "engine/render/RenderSystem.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/map/LevelMapLinks.h"
 #include "gameplay/map/Levels.h"
@@ -21,6 +24,7 @@
 #include "platform/ads/AdvertisementsController.h"
 #include "platform/social/LeaderboardManager.h"
 #include "screens/GamePage.h"
+#include "screens/Registration.h"
 #include "screens/customization/ChangeCharactersPopup.h"
 #include "screens/leaderboard/LeaderboardPopup.h"
 #include "screens/main/Indicators.h"
@@ -29,6 +33,7 @@
 #include "screens/rewards/ChestPopup.h"
 #include "screens/shop/InstagramPopup.h"
 #include "screens/shop/OfferPopups.h"
+#include "screens/startup/SplashScreen.h"
 #include "text/localization/LocalizedTexts.h"
 #include "ui/views/BaseMessageBox.h"
 #include "ui/views/BasePage.h"
@@ -199,4 +204,16 @@ void ConnectLayers() {
     return true;
   }();
   (void)relayed;
+}
+
+void InstallGame() {
+  engine::InstallEngineModules();
+  Tarnwick::RegisterScreens();
+  Tarnwick::InstallCoreLoadHooks();
+  ConnectLayers();
+}
+
+void InstallStartupScenes() {
+  engine::RenderSystem::Install();
+  Tarnwick::UI::SplashScreen::RegisterScenes();
 }

@@ -68,12 +68,8 @@ size_t Count(const std::string& text, const std::string& what) {
 class HardModeSaveGame : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::InstallEngineModules();
-    Tarnwick::RegisterScreens();
-    Tarnwick::InstallCoreLoadHooks();
-    ConnectLayers();
-    engine::RenderSystem::Install();
-    Tarnwick::UI::SplashScreen::RegisterScenes();
+    InstallGame();
+    InstallStartupScenes();
   }
   testing_support::LoopbackServer server{kDateReply};
 };

@@ -52,12 +52,8 @@ constexpr int kWidth = 960, kHeight = 540;
 class HardModeShotsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::InstallEngineModules();
-    Tarnwick::RegisterScreens();
-    Tarnwick::InstallCoreLoadHooks();
-    ConnectLayers();
-    engine::RenderSystem::Install();
-    Tarnwick::UI::SplashScreen::RegisterScenes();
+    InstallGame();
+    InstallStartupScenes();
   }
   void TearDown() override {
     GamePlusLevelFinish::ResetCallsForTests();

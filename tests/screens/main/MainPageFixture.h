@@ -35,12 +35,8 @@
 class MainPageFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::InstallEngineModules();
-    Tarnwick::RegisterScreens();
-    Tarnwick::InstallCoreLoadHooks();
-    ConnectLayers();
-    engine::RenderSystem::Install();
-    Tarnwick::UI::SplashScreen::RegisterScenes();
+    InstallGame();
+    InstallStartupScenes();
   }
   void SetUp() override {
     Tarnwick::StartupTrace::Hook = [this](const std::string& step) { trace.push_back(step); };

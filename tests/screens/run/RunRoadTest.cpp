@@ -53,12 +53,8 @@ const std::string kDateReply =
 class RunRoadTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::InstallEngineModules();
-    Tarnwick::RegisterScreens();
-    Tarnwick::InstallCoreLoadHooks();
-    ConnectLayers();
-    engine::RenderSystem::Install();
-    Tarnwick::UI::SplashScreen::RegisterScenes();
+    InstallGame();
+    InstallStartupScenes();
   }
   void SetUp() override {
     Tarnwick::StartupTrace::Hook = [this](const std::string& step) { trace.push_back(step); };

@@ -29,11 +29,8 @@ const engine::Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 
 class MainCameraDrawTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::InstallEngineModules();
-    Tarnwick::RegisterScreens();
-    ConnectLayers();
-    engine::RenderSystem::Install();
-    Tarnwick::UI::SplashScreen::RegisterScenes();
+    InstallGame();
+    InstallStartupScenes();
   }
   // GPU objects go while the context is there, before the application.
   void TearDown() override {

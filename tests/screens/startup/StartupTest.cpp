@@ -151,12 +151,8 @@ struct Gate {
 class StartupTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::InstallEngineModules();
-    Tarnwick::RegisterScreens();
-    Tarnwick::InstallCoreLoadHooks();
-    ConnectLayers();
-    engine::RenderSystem::Install();
-    Tarnwick::UI::SplashScreen::RegisterScenes();
+    InstallGame();
+    InstallStartupScenes();
     recorder = std::make_shared<EventLog>();
     analytics = recorder.get();
   }
