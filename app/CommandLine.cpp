@@ -9,6 +9,7 @@
 #include "gameplay/level/LevelLoader.h"
 #include "harness/LevelHarness.h"
 #include "platform/ads/StandInAdSdk.h"
+#include "screens/debug/DebugManager.h"
 
 namespace cli {
 
@@ -25,6 +26,8 @@ const char* const kUsage =
     "UI, see below;\n"
     "                     with --level N loading ends on that level instead of the main page)\n"
     "       rhythm-runner --level N   (plays the level in a window)\n"
+    "       rhythm-runner --debug-level N [--headless --ui-script FILE]   (the level test scene; only in\n"
+    "                     builds with the debug menu)\n"
     "  --character NAME: with --level, the character who runs it (MusicBoy, FoxyHair, ... RedCap)\n"
     "       rhythm-runner --help | -h\n"
     "  --size WxH: the headless screen in pixels, 16 to 8192 each way (540x960; 960x540 with --shots or "
@@ -75,7 +78,7 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string a = args[i];
     if (a != "--level" && a != "--input" && a != "--shots" && a != "--shots-dir" && a != "--size" &&
-        a != "--ui-script" && a != "--character" && a != "--ad-video") {
+        a != "--ui-script" && a != "--character" && a != "--ad-video" && a != "--debug-level") {
       rest.push_back(args[i]);
       continue;
     }
@@ -112,11 +115,15 @@ bool TakeLevelArgs(std::vector<char*>& args, Options& out, std::string& error) {
       char* end = nullptr;
       const long n = std::strtol(v.c_str(), &end, 10);
       if (v.empty() || *end != '\0' || n < 1 || n > 1000) {
-        error = "--level needs a level number, not '" + v + "'";
+        error = a + " needs a level number, not '" + v + "'";
         return false;
       }
-      out.level = static_cast<int>(n);
-      haveLevel = true;
+      if (a == "--debug-level") {
+        out.debugLevel = static_cast<int>(n);
+      } else {
+        out.level = static_cast<int>(n);
+        haveLevel = true;
+      }
     }
   }
   if (!shotsDirArg.empty() && !haveShots) {
@@ -181,6 +188,10 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
       return false;
     }
   }
+  if (options.debugLevel > 0 && (options.level > 0 || !options.shots.empty())) {
+    error = "--debug-level opens the level test scene alone: not with --level or --shots";
+    return false;
+  }
   if (!options.config.headless && options.sizeGiven) {
     // A window takes its size from the display; --size is the headless screen.
     error = "--size needs --headless";
@@ -229,10 +240,16 @@ bool Validate(const Options& options, std::string& error) {
   const std::string& input = options.level > 0 ? options.input : options.config.inputScript;
   if (!input.empty() && !CheckInputFile(input, error)) return false;
   if (!options.uiScript.empty() && !CheckInputFile(options.uiScript, error, "--ui-script")) return false;
-  if (options.level > 0 && !LevelExists(AssetsDir(options.config), options.level)) {
-    error = "there is no level " + std::to_string(options.level) + " (no map " +
-            LevelLoader::LevelPath(Zones::Hell, options.level) + ".tmj in " + AssetsDir(options.config) + ")";
+  if (options.debugLevel > 0 && !DebugManager::Enabled()) {
+    error = "--debug-level needs a build with the debug menu (cmake -DRR_DEBUG_MENU=ON)";
     return false;
+  }
+  for (const int level : {options.level, options.debugLevel}) {
+    if (level > 0 && !LevelExists(AssetsDir(options.config), level)) {
+      error = "there is no level " + std::to_string(level) + " (no map " +
+              LevelLoader::LevelPath(Zones::Hell, level) + ".tmj in " + AssetsDir(options.config) + ")";
+      return false;
+    }
   }
   return true;
 }

@@ -13,6 +13,7 @@ struct Options {
   engine::AppConfig config;
   bool help = false;
   int level = 0;                           // 0: no --level, the game opens on its splash
+  int debugLevel = 0;                      // --debug-level: the level test scene on this level
   std::string input;                       // --input with --level: the level's input track
   std::vector<double> shots;               // with --level, run times; without, seconds of the splash
   std::optional<CharacterType> character;  // --character with --level: who runs it

@@ -14,6 +14,7 @@
 #include "harness/UiScript.h"
 #include "platform/ads/StandInAdSdk.h"
 #include "screens/Registration.h"
+#include "screens/debug/DebugManager.h"
 #include "screens/startup/LoadingPage.h"
 
 int main(int argc, char** argv) {
@@ -40,7 +41,14 @@ int main(int argc, char** argv) {
   }
   InstallGame();
   int code = 0;
-  if (!options.uiScript.empty()) {
+  if (options.debugLevel > 0) {
+    // The developers' level test scene, first and alone; a script may drive its buttons.
+    InstallStartupScenes();
+    DebugManager::StartLevel = options.debugLevel;
+    options.config.firstScene = DebugManager::SceneName;
+    code = options.uiScript.empty() ? engine::Application::Run(options.config)
+                                    : UiScript::RunFromCommandLine(options.config, options.uiScript);
+  } else if (!options.uiScript.empty()) {
     // The game as it starts, driven by the script; with --level, loading ends on that level.
     if (options.level > 0) LoadingPage::StartLevel = options.level;
     InstallStartupScenes();

@@ -9,6 +9,14 @@ if(SANITIZE)
   set(RR_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${RR_SAN_FLAGS})
   add_link_options(${RR_SAN_FLAGS})
+  # Every test program links most of the game; at -O0 with full debug information each
+  # one came to ~600 MB and the tree to ~30 GB, more than a build machine may have free.
+  # Shared libraries (scripts/build asks for them here), -O1 (what the sanitizers' own
+  # guides advise) and line tables only keep the reports' file and line and shrink the
+  # tree several times over.
+  # The sanitizers' checks also make g++ see uninitialised values that are not there (in
+  # the standard library's regex, for one), so that warning stays to the normal build.
+  add_compile_options(-O1 -g1 -Wno-maybe-uninitialized)
 endif()
 
 if(FUZZ)
@@ -32,6 +40,14 @@ function(rr_precompile target)
   endif()
 endfunction()
 
+option(RR_SHARED_LIBS "Build the game's and engine's libraries as shared libraries" OFF)
+if(RR_SHARED_LIBS)
+  set(RR_LIBRARY_KIND SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+else()
+  set(RR_LIBRARY_KIND STATIC)
+endif()
+
 # Where the game finds its data at run time: the source assets folder.
 set(RR_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
 
@@ -44,9 +60,11 @@ function(rr_library name)
     set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
     file(WRITE ${srcs} "// nothing here yet\n")
   endif()
-  # Static: nothing registers itself from a static initialiser (an archive would drop it);
-  # each folder has one registration function (rr_registration) that programs call.
-  add_library(${name} STATIC ${srcs})
+  # Nothing registers itself from a static initialiser (an archive would drop it); each
+  # folder has one registration function (rr_registration) that programs call. Static,
+  # but shared where RR_SHARED_LIBS asks (the check builds: their ~80 test programs would
+  # each carry a copy of the whole game).
+  add_library(${name} ${RR_LIBRARY_KIND} ${srcs})
   target_compile_options(${name} PRIVATE ${RR_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

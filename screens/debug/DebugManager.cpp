@@ -4,7 +4,10 @@
 
 #include "core/PlayerData.h"
 #include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/Scene.h"
 #include "gameplay/camera/LayerHelper.h"
 #include "gameplay/level/LevelLoader.h"
 #include "gameplay/player/PlayerController.h"
@@ -18,13 +21,32 @@
 #include "meta/characters/CharactersManager.h"
 #include "platform/GameManager.h"
 #include "ui/core/Recycler.h"
+#include "ui/core/UICamera.h"
 
 #ifndef RR_DEBUG_MENU
 #define RR_DEBUG_MENU 0
 #endif
 
+int DebugManager::StartLevel = 1;
+
+namespace {
+// The scene is its template alone: the manager clears out whatever else is loaded.
+void BuildDebugScene(engine::Scene&) {
+  auto scene = engine::Resources::Load<engine::Prefab>(DebugManager::TemplatePath);
+  if (!scene) {
+    engine::Log::Error(std::string("[DebugManager] No template '") + DebugManager::TemplatePath + "'");
+    return;
+  }
+  engine::GameObject* root = engine::Instantiate(*scene);
+  // Start has not run yet: the level it loads is still ours to choose.
+  if (auto* manager = root ? root->GetComponent<DebugManager>() : nullptr)
+    manager->Level = DebugManager::StartLevel;
+}
+}  // namespace
+
 void RegisterDebugManager() {
   if (!DebugManager::Enabled()) return;
+  engine::SceneManager::RegisterScene(DebugManager::SceneName, BuildDebugScene);
   engine::ComponentRegistry::Register<DebugManager>("DebugManager", [](engine::FieldTable<DebugManager>& t) {
     t.Field("_buttonsContainer", &DebugManager::_buttonsContainer)
         .Field("_startButton", &DebugManager::_startButton)
@@ -120,11 +142,18 @@ void DebugManager::OnLevelLoaded() {
     box->transform()->SetParent(LevelManager::Camera->transform(), false);
     box->transform()->SetLocalPosition({0, 0, 1});
   }
+  // The level's camera now draws the buttons; it must answer their touches too.
+  if (LevelManager::Camera && !LevelManager::Camera->GetComponent<Tarnwick::UI::UICamera>()) {
+    auto* touches = LevelManager::Camera->gameObject()->AddComponent<Tarnwick::UI::UICamera>();
+    touches->AssignRaycastLayerMask(1 << LayerHelper::Default);
+  }
   SetShown(_startButton, true);
   std::vector<engine::Vector3> positions;
   for (Checkpoint* c : engine::FindObjectsOfType<Checkpoint>())
     positions.push_back(c->transform()->position());
   _checkpoints = SortedByX(std::move(positions));
+  engine::Log::Info("[DebugManager] Level " + std::to_string(Level) + " of Hell loaded, " +
+                    std::to_string(_checkpoints.size()) + " checkpoints");
   Tarnwick::UI::VerticalListView* list = _listView.Get();
   if (!list || !_checkpointButtonTemplate) return;
   for (const engine::Vector3& p : _checkpoints) {

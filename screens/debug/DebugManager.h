@@ -26,6 +26,11 @@ class DebugManager final : public engine::Behaviour {
   int Level = 1;                                              // 1-based, of the Hell zone
   std::vector<engine::Vector3> _checkpoints;
 
+  // The scene, its template, and the level it loads when the command line opens it.
+  static constexpr const char* SceneName = "DebugLevelTest";
+  static constexpr const char* TemplatePath = "UI/DebugLevelTest";
+  static int StartLevel;
+
   // Whether this build carries the scene (configured with the debug menu).
   static bool Enabled();
   // Checkpoint positions by x, the one nearest the start first.

@@ -13,6 +13,7 @@
 
 #include "CommandLine.h"
 #include "engine/gfx/Texture.h"
+#include "screens/debug/DebugManager.h"
 #include "support/GameProcess.h"
 #include "support/TestSupport.h"
 
@@ -90,6 +91,9 @@ TEST(CommandLineParse, RefusesBadLines) {
       {{"--headless", "--level", "1", "--character"}, "--character needs a value"},
       {{"--ad-video", "Watched"}, "--ad-video needs watched, skipped, failed or unavailable"},
       {{"--ad-video"}, "--ad-video needs a value"},
+      {{"--debug-level", "0"}, "--debug-level needs a level number"},
+      {{"--debug-level", "1", "--level", "1"}, "not with --level or --shots"},
+      {{"--headless", "--debug-level", "1", "--shots", "1"}, "not with --level or --shots"},
   };
   for (const auto& c : cases) {
     cli::Options o;
@@ -370,6 +374,36 @@ TEST(GameProgram, WinningTheFirstLevelUnlocksItsRewardCharacter) {
        at = lines.str().find(unlocked, at + 1))
     ++count;
   EXPECT_EQ(count, 1u) << "one primary report of the unlock\n" << lines.str();
+}
+
+// The developers' level test scene: only a build with the debug menu opens it. There the
+// level loads alone, the start button runs it, the runner (given no input) dies, and the
+// first checkpoint's button in the list restarts the run from that checkpoint, so the
+// second death comes further into the level than the checkpoint.
+TEST(GameProgram, TheDebugLevelSceneRunsALevelAndRestartsItFromACheckpoint) {
+  TempDir dir;
+  const std::string script = dir / "debug.txt";
+  std::ofstream(script) << "wait 4\ntap DebugStart\nwait 10\ntap CheckpointRestartButton\nwait 1\n"
+                           "tap DebugStart\nwait 6\nquit\n";
+  const GameRun run = RunGame(
+      {"--headless", "--data-dir", dir / "data", "--debug-level", "1", "--ui-script", script}, dir, 300);
+  if (!DebugManager::Enabled()) {
+    EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+    EXPECT_NE(run.err.find("--debug-level needs a build with the debug menu"), std::string::npos) << run.err;
+    return;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  // The game's log goes to standard error.
+  const std::string& log = run.err;
+  EXPECT_NE(log.find("[DebugManager] Level 1 of Hell loaded, 3 checkpoints"), std::string::npos) << log;
+  std::vector<int> deaths;
+  const std::string report = "level 1, ";
+  for (size_t at = log.find(report); at != std::string::npos; at = log.find(report, at + 1))
+    deaths.push_back(std::stoi(log.substr(at + report.size())));
+  ASSERT_EQ(deaths.size(), 2u) << log;
+  const int firstCheckpoint = 22;  // the list's top entry, nearest the start
+  EXPECT_LT(deaths[0], firstCheckpoint) << log;
+  EXPECT_GE(deaths[1], firstCheckpoint) << "the second run starts at the checkpoint\n" << log;
 }
 
 // The main page's free chest on the game's own road: with the tutorial over it can be

@@ -1,7 +1,8 @@
 // A label whose glyphs are already in the font's atlas rebuilds without asking FreeType
-// for anything. The program's FreeType imports (the font library is linked into it) are
-// pointed at counting wrappers (its GOT entries are rewritten at start-up), which forward
-// to FreeType itself.
+// for anything. The FreeType imports of the program and of every library it loaded (the
+// font library is linked in, or loaded as a shared library of its own) are pointed at
+// counting wrappers (their GOT entries are rewritten at start-up), which forward to
+// FreeType itself.
 #include <dlfcn.h>
 #include <elf.h>
 #include <ft2build.h>
@@ -75,14 +76,14 @@ void PatchRelocations(ElfW(Addr) base, const ElfW(Rela) * rela, size_t bytes, co
 }
 
 struct HookRequest {
-  const char* library;  // as the loader names it; "" is the program itself
+  const char* skip;  // a part of the name of the one library left alone: FreeType itself
   Hook* hooks;
   int count;
 };
 
 int PatchLibrary(dl_phdr_info* info, size_t, void* data) {
   auto* req = static_cast<HookRequest*>(data);
-  if (!info->dlpi_name || std::strcmp(info->dlpi_name, req->library) != 0) return 0;
+  if (!info->dlpi_name || std::strstr(info->dlpi_name, req->skip) != nullptr) return 0;
   const ElfW(Addr) base = info->dlpi_addr;
   for (int p = 0; p < info->dlpi_phnum; ++p) {
     if (info->dlpi_phdr[p].p_type != PT_DYNAMIC) continue;
@@ -129,7 +130,7 @@ int PatchLibrary(dl_phdr_info* info, size_t, void* data) {
 const bool kHooked = [] {
   Hook hooks[] = {{"FT_Load_Glyph", reinterpret_cast<void*>(&CountingLoadGlyph)},
                   {"FT_Render_Glyph", reinterpret_cast<void*>(&CountingRenderGlyph)}};
-  HookRequest req{"", hooks, 2};
+  HookRequest req{"libfreetype", hooks, 2};
   dl_iterate_phdr(&PatchLibrary, &req);
   return hooks[0].patched > 0 && hooks[1].patched > 0;
 }();
