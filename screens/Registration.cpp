@@ -12,6 +12,7 @@ void RegisterCustomizationGUI();
 void RegisterLevelInfoContainer();
 void RegisterSelectableCharacterView();
 void RegisterUpgradePopup();
+void RegisterUpgradeProgressBar();
 void RegisterBonusViews();
 void RegisterBoosterBadges();
 void RegisterChestPopup();
@@ -86,6 +87,7 @@ void RegisterScreens() {
   ::RegisterLevelInfoContainer();
   ::RegisterSelectableCharacterView();
   ::RegisterUpgradePopup();
+  ::RegisterUpgradeProgressBar();
   ::RegisterBonusViews();
   ::RegisterBoosterBadges();
   ::RegisterChestPopup();

@@ -8,6 +8,7 @@
 #include "meta/characters/CharactersManager.h"
 #include "screens/customization/LivesRow.h"
 #include "screens/customization/UpgradePopup.h"
+#include "screens/customization/UpgradeProgressBar.h"
 #include "ui/core/Recycler.h"
 
 namespace customization_test {
@@ -159,6 +160,30 @@ TEST_F(UpgradeTest, ClosingGivesTheViewsAndHeartsBackAndForgetsTheCharacter) {
 
 // The row rule on hearts from the pool (each 0.5 wide).
 class LivesRowTest : public CustomizationTest {};
+
+// The popup's bar, as its template makes it: three check marks spread along the bar, the
+// last at its right end, and nothing filled; a progress clips the fill to that share.
+TEST_F(UpgradeTest, TheBarSpreadsItsCheckMarksAlongItselfAndShowsTheProgressItIsGiven) {
+  Open();
+  auto* bar = popup->gameObject()->GetComponentInChildren<UpgradeProgressBar>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->_cheksTransform.size(), 3u);
+  const engine::Bounds bounds = bar->_backSprite->bounds();
+  ASSERT_GT(bounds.size().x, 0);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_NEAR(bar->_cheksTransform[i]->position().x,
+                bounds.min().x + bounds.size().x / 3 * static_cast<float>(i + 1), 1e-4f)
+        << i;
+  EXPECT_NEAR(bar->_cheksTransform[2]->position().x, bounds.max().x, 1e-4f);
+  EXPECT_FLOAT_EQ(bar->_progressbarSprite->clipTopRight().x, 0);
+  for (float progress : {0.4f, 1.0f}) {
+    bar->SetProgress(progress);
+    EXPECT_EQ(bar->_progressbarSprite->clipTopRight(), (engine::Vector2{progress, 1}));
+    bar->SetProgress(0);
+    bar->AnimateProgress(progress);
+    EXPECT_EQ(bar->_progressbarSprite->clipTopRight(), (engine::Vector2{progress, 1}));
+  }
+}
 
 TEST_F(LivesRowTest, HeartsAreCentredASpacingApartAndShrinkToFit) {
   engine::GameObject* container = engine::GameObject::Create("Hearts");
