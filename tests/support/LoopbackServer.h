@@ -14,6 +14,11 @@
 
 namespace testing_support {
 
+// A network-time answer: a reply whose Date header gives a fixed moment.
+inline const std::string kDateReply =
+    "HTTP/1.1 200 OK\r\nDate: Tue, 04 Mar 2025 08:00:00 GMT\r\nContent-Length: 0\r\nConnection: "
+    "close\r\n\r\n";
+
 class LoopbackServer {
  public:
   explicit LoopbackServer(std::string reply = "") : reply_(std::move(reply)) {

@@ -41,9 +41,7 @@ extern char** environ;
 
 namespace {
 
-const std::string kDateReply =
-    "HTTP/1.1 200 OK\r\nDate: Tue, 04 Mar 2025 08:00:00 GMT\r\nContent-Length: 0\r\nConnection: "
-    "close\r\n\r\n";
+using testing_support::kDateReply;
 
 struct GameRun {
   int exitCode = -1;

@@ -44,9 +44,7 @@ namespace {
 using Tarnwick::UI::BasePage;
 using Tarnwick::UI::BasePopup;
 
-const std::string kDateReply =
-    "HTTP/1.1 200 OK\r\nDate: Tue, 04 Mar 2025 08:00:00 GMT\r\nContent-Length: 0\r\nConnection: "
-    "close\r\n\r\n";
+using testing_support::kDateReply;
 constexpr int kWidth = 960, kHeight = 540;
 
 class HardModeShotsTest : public ::testing::Test {

@@ -52,9 +52,7 @@ using Strings = std::vector<std::string>;
 using Tarnwick::UI::BasePage;
 using Tarnwick::UI::Type;
 
-const std::string kDateReply =
-    "HTTP/1.1 200 OK\r\nDate: Tue, 04 Mar 2025 08:00:00 GMT\r\nContent-Length: 0\r\nConnection: "
-    "close\r\n\r\n";
+using testing_support::kDateReply;
 const std::string kErrorReply = "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 class EventLog : public IPrimaryAnalytics {
